@@ -1,0 +1,58 @@
+#include "common/dates.h"
+
+#include "platform/runtime/date.h"
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+
+namespace office {
+namespace {
+
+Message invalidDate() {
+    return {"ERROR - INVALID DATE"};
+}
+
+Message wrongFormat(Program program) {
+    if (keepsRecords(program)) return {.text = "INVALID DATE - DATE FORMAT IS (##/##/####)", .icon = Icon::Critical};
+    return {"INVALID - DATE: DATE FORMAT IS (##/##/####)"};
+}
+
+std::optional<Date> parseDayFirst(std::string_view typed) {
+    auto parts = split(typed, '/');
+    std::swap(parts.at(0), parts.at(1));
+    return Date::parse(join(parts, "/"));
+}
+
+}  // namespace
+
+std::string FixDate(std::string_view typed, Program program, Messages& messages) {
+    if (!contains(typed, "/")) {
+        messages.push_back(wrongFormat(program));
+        return {};
+    }
+    auto date = Date::parse(typed);
+    // The log takes a first number that cannot be a month as the day.
+    if (!date && program == Program::Orvlog) date = parseDayFirst(typed);
+    if (date) return date->text();
+    messages.push_back(invalidDate());
+    return {};
+}
+
+std::string fixYear(std::string_view typed) {
+    Integer year = 0;
+    failureOf([&] { year = toInteger(Val(typed)); });
+    return year >= 1000 ? plainText(year) : plainText(centuryOf(year)) + Format(year, "00");
+}
+
+int AgeCalc(std::string_view birthDate, std::string_view runDate, Messages& messages) {
+    if (isBlank(birthDate)) return 0;
+    try {
+        return Date::fromText(runDate).year() - Date::fromText(birthDate).year();
+    } catch (const RuntimeError& error) {
+        messages.push_back(invalidDate());
+        messages.push_back(errorMessage("AGE CALC", error));
+        return 0;
+    }
+}
+
+}  // namespace office

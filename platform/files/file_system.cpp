@@ -1,0 +1,166 @@
+#include "platform/files/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <random>
+
+#include "platform/files/descriptor.h"
+#include "platform/files/paths.h"
+#include "platform/runtime/encoding.h"
+#include "platform/runtime/text.h"
+
+namespace office {
+namespace {
+
+using Status = struct stat;
+
+void check(int result, std::string_view path) {
+    if (result != 0) throw fileError(errno, path);
+}
+
+std::optional<Status> nativeStatus(const std::string& native) {
+    Status status{};
+    return stat(native.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
+Status statusOf(std::string_view path) {
+    Status status{};
+    check(stat(nativePath(path).c_str(), &status), path);
+    return status;
+}
+
+bool isOfType(const std::string& native, mode_t type) {
+    const auto status = nativeStatus(native);
+    return status && (status->st_mode & S_IFMT) == type;
+}
+
+std::vector<std::string> listEntries(std::string_view folder, std::string_view pattern, mode_t type) {
+    if (!folderExists(folder)) throw RuntimeError(ErrorCode::PathNotFound, folder);
+    const std::string native = nativePath(folder) + "/";
+    check(access(native.c_str(), R_OK), folder);
+
+    std::vector<std::string> names;
+    for (const std::string& entry : nativeEntries(native)) {
+        std::string name = fromUtf8(entry);
+        if (!name.starts_with('.') && matchesPattern(name, pattern) && isOfType(native + entry, type))
+            names.push_back(std::move(name));
+    }
+    std::ranges::sort(names, lessIgnoringCase);
+    return names;
+}
+
+std::string nativeFolderOf(const std::string& native) {
+    return native.substr(0, native.rfind('/') + 1);
+}
+
+/// Makes a rename survive a power cut. The rename has happened either way, so a failure here is not one to report.
+void flushFolderOf(const std::string& native) {
+    failureOf([&] { Descriptor(nativeFolderOf(native), "", O_RDONLY | O_DIRECTORY, 0).flushToDisk(); });
+}
+
+/// Hidden, and random because the other machines of the office write into the same folder.
+std::string temporaryBeside(const std::string& native) {
+    std::random_device random;
+    return nativeFolderOf(native) + ".writing-" + std::to_string(random()) + std::to_string(random());
+}
+
+}  // namespace
+
+bool ExistFile(std::string_view path) {
+    try {
+        const std::string name = fileNameOf(path);
+        if (name.find_first_of("*?") != std::string::npos) return !listFiles(folderOf(path), name).empty();
+        return isOfType(nativePath(path), S_IFREG);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+bool folderExists(std::string_view path) {
+    try {
+        return isOfType(nativePath(path), S_IFDIR);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+std::vector<std::string> listFiles(std::string_view folder, std::string_view pattern) {
+    return listEntries(folder, pattern, S_IFREG);
+}
+
+std::vector<std::string> listFolders(std::string_view folder) {
+    return listEntries(folder, "*", S_IFDIR);
+}
+
+std::int64_t fileSize(std::string_view path) {
+    return statusOf(path).st_size;
+}
+
+Date fileDate(std::string_view path) {
+    return localDate(statusOf(path).st_mtime);
+}
+
+std::string readFile(std::string_view path) {
+    return Descriptor(path, O_RDONLY).read(std::string::npos);
+}
+
+void replaceFile(std::string_view path, std::string_view content, Readers readers) {
+    const std::string target = nativePath(path);
+    const auto old = nativeStatus(target);
+    // A rename would get past a file that was made read-only on purpose.
+    if (old) check(access(target.c_str(), W_OK), path);
+
+    const std::string temporary = temporaryBeside(target);
+    const Descriptor file(temporary, path, O_WRONLY | O_CREAT | O_EXCL, readers == Readers::OwnerOnly ? 0600 : 0666);
+    try {
+        if (old && readers == Readers::Everyone) fchmod(file.handle(), old->st_mode & 0777);
+        file.write(content);
+        file.flushToDisk();
+        check(std::rename(temporary.c_str(), target.c_str()), path);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    flushFolderOf(target);
+}
+
+void copyFile(std::string_view source, std::string_view target) {
+    replaceFile(target, readFile(source));
+}
+
+void renameFile(std::string_view path, std::string_view newPath) {
+    const std::string source = nativePath(path);
+    const std::string target = nativePath(newPath);
+    int result = renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+    if (result != 0 && errno == EINVAL) {
+        // Some network file systems cannot refuse to replace, so look first.
+        if (nativeStatus(target)) throw fileError(EEXIST, newPath);
+        result = std::rename(source.c_str(), target.c_str());
+    }
+    if (const int failure = errno; result != 0) throw fileError(failure, nativeStatus(source) ? newPath : path);
+    flushFolderOf(target);
+}
+
+void moveFileOver(std::string_view path, std::string_view target) {
+    Descriptor(path, O_RDONLY).flushToDisk();
+    const std::string source = nativePath(path);
+    const std::string native = nativePath(target);
+    check(std::rename(source.c_str(), native.c_str()), target);
+    flushFolderOf(native);
+}
+
+void deleteFile(std::string_view path) {
+    check(unlink(nativePath(path).c_str()), path);
+}
+
+void makeFolder(std::string_view path) {
+    if (!folderExists(path)) check(mkdir(nativePath(path).c_str(), 0777), path);
+}
+
+}  // namespace office

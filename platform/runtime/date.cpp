@@ -1,0 +1,137 @@
+#include "platform/runtime/date.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <ostream>
+
+#include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
+
+namespace office {
+namespace {
+
+namespace chrono = std::chrono;
+
+constexpr int firstYear = 1000;
+constexpr int lastYear = 9999;
+constexpr std::array<std::string_view, 12> monthNames = {"January",   "February", "March",    "April",
+                                                         "May",       "June",     "July",     "August",
+                                                         "September", "October",  "November", "December"};
+
+std::optional<Date> stoppedClock;
+
+int daysInMonth(int year, int month) {
+    return static_cast<int>(static_cast<unsigned>((chrono::year(year) / month / chrono::last).day()));
+}
+
+bool exists(int year, int month, int day) {
+    return year >= firstYear && year <= lastYear && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month);
+}
+
+chrono::sys_days serialOf(Date date) {
+    return chrono::year(date.year()) / date.month() / date.day();
+}
+
+std::optional<int> dateNumber(std::string_view text) {
+    const std::string digits = trim(text);
+    if (digits.empty() || digits.size() > 4 || !std::ranges::all_of(digits, isDigit)) return std::nullopt;
+    return std::stoi(digits);
+}
+
+std::string withLeadingZeros(int number, std::size_t width) {
+    std::string digits = std::to_string(number);
+    return digits.insert(0, width - std::min(width, digits.size()), '0');
+}
+
+std::string dateElement(Date date, std::string_view run) {
+    const std::string_view monthName = monthNames.at(date.month() - 1);
+    if (run == "d" || run == "dd") return withLeadingZeros(date.day(), run.size());
+    if (run == "m" || run == "mm") return withLeadingZeros(date.month(), run.size());
+    if (run == "mmm") return left(monthName, 3);
+    if (run == "mmmm") return std::string(monthName);
+    if (run == "yy" || run == "yyyy") return right(std::to_string(date.year()), run.size());
+    return std::string(run);
+}
+
+}  // namespace
+
+Date::Date(int year, int month, int day) : year_(year), month_(month), day_(day) {
+    if (!exists(year, month, day)) throw RuntimeError(ErrorCode::InvalidArgument);
+}
+
+std::optional<Date> Date::parse(std::string_view text) {
+    const auto parts = split(text, '/');
+    if (parts.size() != 2 && parts.size() != 3) return std::nullopt;
+    const auto month = dateNumber(parts[0]);
+    const auto day = dateNumber(parts[1]);
+    auto year = parts.size() == 3 ? dateNumber(parts[2]) : today().year();
+    if (!month || !day || !year) return std::nullopt;
+
+    if (*year < 100) *year += 100 * centuryOf(*year);
+    if (!exists(*year, *month, *day)) return std::nullopt;
+    return Date(*year, *month, *day);
+}
+
+Date Date::fromText(std::string_view text) {
+    if (const auto date = parse(text)) return *date;
+    throw RuntimeError(ErrorCode::TypeMismatch);
+}
+
+std::string Date::text() const {
+    return formatDate(*this, datePicture);
+}
+
+Date Date::plusDays(int days) const {
+    constexpr int longestSpan = 366 * (lastYear - firstYear + 1);
+    if (days > longestSpan || days < -longestSpan) throw RuntimeError(ErrorCode::InvalidArgument);
+    const chrono::year_month_day later = serialOf(*this) + chrono::days(days);
+    return {static_cast<int>(later.year()), static_cast<int>(static_cast<unsigned>(later.month())),
+            static_cast<int>(static_cast<unsigned>(later.day()))};
+}
+
+Date Date::plusMonths(int months) const {
+    const long long serial = year_ * 12LL + (month_ - 1) + months;
+    const Date first(static_cast<int>(serial / 12), static_cast<int>(serial % 12) + 1, 1);
+    return {first.year_, first.month_, std::min(day_, daysInMonth(first.year_, first.month_))};
+}
+
+int Date::daysSince(Date earlier) const {
+    return static_cast<int>((serialOf(*this) - serialOf(earlier)).count());
+}
+
+std::ostream& operator<<(std::ostream& stream, Date date) {
+    return stream << date.text();
+}
+
+std::string formatDate(Date date, std::string_view picture) {
+    std::string text;
+    while (!picture.empty()) {
+        const std::string_view run = picture.substr(0, picture.find_first_not_of(picture.front()));
+        text += dateElement(date, run);
+        picture.remove_prefix(run.size());
+    }
+    return text;
+}
+
+std::string formatDate(std::string_view text, std::string_view picture) {
+    const auto date = Date::parse(text);
+    return date ? formatDate(*date, picture) : std::string(text);
+}
+
+Date localDate(std::time_t moment) {
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+Date today() {
+    return stoppedClock ? *stoppedClock : localDate(std::time(nullptr));
+}
+
+void setToday(std::optional<Date> day) {
+    stoppedClock = day;
+}
+
+}  // namespace office

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <compare>
+#include <ctime>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace office {
+
+inline constexpr std::string_view datePicture = "mm/dd/yyyy";
+
+/// A two-digit year of 20 or more means 19yy, a lower one 20yy. Birth dates and stored files rely on this.
+constexpr int centuryOf(int shortYear) {
+    return shortYear >= 20 ? 19 : 20;
+}
+
+/// A calendar day of the years 1000 to 9999.
+class Date {
+public:
+    /// Raises when there is no such day.
+    Date(int year, int month, int day);
+
+    /// Reads month/day[/year] in digits; without a year it is this year's.
+    static std::optional<Date> parse(std::string_view text);
+    /// As parse, raising a type mismatch for a text that is no date.
+    static Date fromText(std::string_view text);
+
+    int year() const { return year_; }
+    int month() const { return month_; }
+    int day() const { return day_; }
+    /// The date as "mm/dd/yyyy".
+    std::string text() const;
+
+    Date plusDays(int days) const;
+    /// Keeps the day of the month, or takes the month's last.
+    Date plusMonths(int months) const;
+    int daysSince(Date earlier) const;
+
+    auto operator<=>(const Date&) const = default;
+
+private:
+    int year_;
+    int month_;
+    int day_;
+};
+
+std::ostream& operator<<(std::ostream& stream, Date date);
+
+/// Formats by a picture of "d", "dd", "m", "mm", "mmm", "mmmm", "yy" and "yyyy"; other characters are copied.
+std::string formatDate(Date date, std::string_view picture);
+/// A text that is no date comes back unchanged.
+std::string formatDate(std::string_view text, std::string_view picture);
+
+Date localDate(std::time_t moment);
+
+/// The suite's one clock.
+Date today();
+/// Stops the clock at a day, for tests; std::nullopt lets it run again.
+void setToday(std::optional<Date> day);
+
+}  // namespace office

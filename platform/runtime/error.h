@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace office {
+
+/// The numbers are shown to the user ("THIS DEAL HAS AN ERROR (11)"), so they must not change.
+enum class ErrorCode {
+    InvalidArgument = 5,
+    Overflow = 6,
+    OutOfMemory = 7,
+    Subscript = 9,
+    DivisionByZero = 11,
+    TypeMismatch = 13,
+    Internal = 51,
+    FileNotFound = 53,
+    FileAlreadyOpen = 55,
+    DeviceFailure = 57,
+    FileAlreadyExists = 58,
+    DiskFull = 61,
+    InputPastEnd = 62,
+    PermissionDenied = 70,
+    PathAccess = 75,
+    PathNotFound = 76,
+    InvalidNull = 94,
+};
+
+/// A failure with a number and a description that is fit to show to the user.
+class RuntimeError : public std::runtime_error {
+public:
+    /// The code's standard description, followed by the `subject` (a file name, say) where there is one.
+    explicit RuntimeError(ErrorCode code, std::string_view subject = {});
+    RuntimeError(int number, const std::string& description) : runtime_error(description), number_(number) {}
+
+    int number() const { return number_; }
+    bool is(ErrorCode code) const { return number_ == static_cast<int>(code); }
+    std::string description() const { return what(); }
+
+private:
+    int number_;
+};
+
+/// The exception being handled, as a RuntimeError; `std::out_of_range` from `at()` is a subscript error.
+RuntimeError currentError();
+
+/// Runs `step` and answers the error that ended it, if one did.
+template <typename Step>
+std::optional<RuntimeError> failureOf(Step&& step) {
+    try {
+        step();
+        return std::nullopt;
+    } catch (...) {
+        return currentError();
+    }
+}
+
+/// For a routine that skips a failing step, goes on, and reports the last failure at its end.
+class SkippedSteps {
+public:
+    /// Answers whether the step succeeded.
+    template <typename Step>
+    bool attempt(Step&& step) {
+        const auto failure = failureOf(step);
+        if (failure) last_ = failure;
+        return !failure;
+    }
+
+    const std::optional<RuntimeError>& lastFailure() const { return last_; }
+
+    void raiseLastFailure() const {
+        if (last_) throw RuntimeError(*last_);
+    }
+
+private:
+    std::optional<RuntimeError> last_;
+};
+
+}  // namespace office

@@ -1,0 +1,131 @@
+#include "platform/runtime/picture.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/runtime/numbers.h"
+#include "platform/runtime/text.h"
+
+namespace office {
+namespace {
+
+constexpr int currencyDecimals = 4;
+constexpr int singleDigits = 7;
+constexpr int doubleDigits = 15;
+constexpr auto nowhere = std::string_view::npos;
+
+struct Picture {
+    explicit Picture(std::string_view picture) {
+        constexpr std::string_view digitPlaces = "#0.";
+        const auto first = std::min(picture.find_first_of(digitPlaces), picture.size());
+        const auto end = std::max(picture.find_last_of(digitPlaces) + 1, first);
+        prefix = picture.substr(0, first);
+        suffix = picture.substr(end);
+
+        const std::string_view places = picture.substr(first, end - first);
+        const std::string_view whole = places.substr(0, places.find('.'));
+        hasPoint = whole.size() < places.size();
+        grouped = contains(whole, ",");
+        if (const auto zero = whole.find('0'); zero != nowhere)
+            leastWholeDigits = whole.size() - zero - std::ranges::count(whole.substr(zero), ',');
+
+        const std::string_view fraction = places.substr(hasPoint ? whole.size() + 1 : whole.size());
+        mostDecimals = static_cast<int>(fraction.size());
+        leastDecimals = fraction.find_last_of('0') + 1;
+    }
+
+    std::string_view prefix;
+    std::string_view suffix;
+    bool hasPoint = false;
+    bool grouped = false;
+    std::size_t leastWholeDigits = 0;
+    std::size_t leastDecimals = 0;
+    int mostDecimals = 0;
+};
+
+void groupThousands(std::string& digits) {
+    for (auto position = digits.size(); position > 3;) digits.insert(position -= 3, 1, ',');
+}
+
+}  // namespace
+
+Decimal::Decimal(Currency amount) : Decimal(std::to_string(amount.units()), -currencyDecimals) {}
+Decimal::Decimal(double value) : Decimal(withSignificantDigits(value, doubleDigits)) {}
+Decimal::Decimal(float value) : Decimal(withSignificantDigits(value, singleDigits)) {}
+
+Decimal::Decimal(std::string signedDigits, int exponent)
+    : negative_(signedDigits.starts_with('-')), digits_(std::move(signedDigits)) {
+    digits_.erase(0, digits_.find_first_not_of("-0"));
+    point_ = digits_.empty() ? 0 : static_cast<int>(digits_.size()) + exponent;
+    digits_.erase(digits_.find_last_not_of('0') + 1);
+}
+
+Decimal Decimal::withSignificantDigits(double value, int count) {
+    std::array<char, 32> buffer{};
+    std::to_chars(buffer.begin(), buffer.end(), checked(value), std::chars_format::scientific, count - 1);
+    const std::string_view scientific = buffer.data();
+    return {replaceAll(before(scientific, "e"), ".", ""), std::stoi(after(scientific, "e")) - (count - 1)};
+}
+
+void Decimal::roundTo(int decimals) {
+    const int kept = point_ + decimals;
+    if (kept >= static_cast<int>(digits_.size())) return;
+    const bool up = kept >= 0 && digits_[kept] >= '5';
+    digits_.resize(std::max(kept, 0));
+    digits_.erase(digits_.find_last_not_of(up ? '9' : '0') + 1);
+    if (!up) {
+        if (digits_.empty()) point_ = 0;
+    } else if (digits_.empty()) {
+        digits_ = "1";
+        ++point_;
+    } else {
+        ++digits_.back();
+    }
+}
+
+std::string Decimal::wholeDigits() const {
+    std::string whole = digits_;
+    whole.resize(std::max(point_, 0), '0');
+    return whole;
+}
+
+std::string Decimal::fractionDigits() const {
+    return point_ < 0 ? std::string(-point_, '0') + digits_ : mid(digits_, point_ + 1);
+}
+
+std::string Format(Decimal value, std::string_view picture) {
+    const Picture layout(picture);
+    value.roundTo(layout.mostDecimals);
+
+    std::string whole = value.wholeDigits();
+    if (whole.size() < layout.leastWholeDigits) whole.insert(0, layout.leastWholeDigits - whole.size(), '0');
+    if (layout.grouped) groupThousands(whole);
+    std::string fraction = value.fractionDigits();
+    if (fraction.size() < layout.leastDecimals) fraction.resize(layout.leastDecimals, '0');
+
+    std::string text = value.negative_ && !value.digits_.empty() ? "-" : "";
+    text.append(layout.prefix).append(whole);
+    if (layout.hasPoint) text.append(".").append(fraction);
+    return text.append(layout.suffix);
+}
+
+std::string Format(std::string_view text, std::string_view picture) {
+    const auto number = parseNumber(text);
+    return number ? Format(*number, picture) : std::string(text);
+}
+
+std::string plainText(const Decimal& value) {
+    if (value.digits_.empty()) return "0";
+    const auto pointed = [&value](const std::string& whole, const std::string& fraction) {
+        return (value.negative_ ? "-" : "") + (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : ".") + fraction;
+    };
+    if (std::abs(value.point_) <= doubleDigits) return pointed(value.wholeDigits(), value.fractionDigits());
+
+    const int exponent = value.point_ - 1;
+    return pointed(left(value.digits_, 1), mid(value.digits_, 2)) + (exponent < 0 ? "E" : "E+") +
+           std::to_string(exponent);
+}
+
+}  // namespace office

@@ -1,0 +1,99 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/files/file_system.h"
+#include "platform/files/paths.h"
+#include "platform/files/record_file.h"
+#include "tests/support/scratch_office.h"
+
+namespace office {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+
+class Files : public testing::Test {
+protected:
+    ScratchOffice office;
+};
+
+TEST_F(Files, PathsIgnoreCaseAndKnowTheTwoDrives) {
+    replaceFile("..\\deals\\Ab12.W", "deal");
+    const std::string native = office.root() + "/DEALS/Ab12.W";
+    for (const char* path : {"..\\DEALS\\AB12.w", "c:\\deals\\ab12.w", "\\DEALS\\.\\Ab12.W"})
+        EXPECT_EQ(nativePath(path), native);
+
+    EXPECT_EQ(pathFromCommandLine(native), "C:\\DEALS\\Ab12.W");
+    EXPECT_EQ(pathFromCommandLine("/etc/x"), "Z:\\etc\\x");
+    EXPECT_EQ(fullPath("..\\deals\\"), "C:\\DEALS");
+    EXPECT_EQ(fullPath(".."), "C:\\");
+    EXPECT_EQ(fullPath("Z:"), "Z:\\");
+
+    replaceFile("..\\DEALS\\AB12.W", "again");
+    EXPECT_THAT(listFiles("..\\DEALS", "*.w"), ElementsAre("Ab12.W"));
+}
+
+TEST_F(Files, ExistFileFindsOrdinaryFilesOnly) {
+    replaceFile("FINCO.TXT", "");
+    for (const char* path : {".\\finco.txt", "F*.T?T", "*.*"}) EXPECT_TRUE(ExistFile(path)) << path;
+    for (const char* path : {"", "FORMS", "*.W", "Q:\\FINCO.TXT", "NOWHERE\\*"}) EXPECT_FALSE(ExistFile(path)) << path;
+}
+
+TEST_F(Files, ErrorsSayWhatIsWrongWithWhichFile) {
+    EXPECT_EQ(failureOf([] { readFile(".\\X.CFG"); })->description(), "File not found: .\\X.CFG");
+    EXPECT_TRUE(raises(ErrorCode::PathNotFound, [] { replaceFile("NOWHERE\\X", ""); }));
+    EXPECT_TRUE(raises(ErrorCode::PathAccess, [] { readFile("FORMS"); }));
+
+    replaceFile("A", "a");
+    replaceFile("B", "b");
+    EXPECT_TRUE(raises(ErrorCode::FileAlreadyExists, [] { renameFile("A", "b"); }));
+    EXPECT_EQ(readFile("B"), "b");
+}
+
+TEST_F(Files, AFailedReplaceKeepsTheOldFileAndLeavesNothingBehind) {
+    replaceFile("..\\DEALS\\1.W", "old");
+    EXPECT_TRUE(raises(ErrorCode::DiskFull, [] {
+        const FullDisk disk(10);
+        replaceFile("..\\DEALS\\1.W", std::string(100, 'n'));
+    }));
+    EXPECT_EQ(readFile("..\\DEALS\\1.W"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("../DEALS"), {}), 1);
+}
+
+TEST_F(Files, AKilledWriterLeavesTheOldOrTheNewFile) {
+    const std::string first(500'000, 'a');
+    const std::string second(300'000, 'b');
+    replaceFile("F", first);
+    for (int round = 1; round <= 10; ++round) {
+        const pid_t writer = fork();
+        for (int turn = 0; writer == 0; ++turn) replaceFile("F", turn % 2 == 0 ? second : first);
+        usleep(round * 1000);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string content = readFile("F");
+        EXPECT_TRUE(content == first || content == second);
+    }
+}
+
+TEST_F(Files, TwoProcessesAppendingRecordsLoseNone) {
+    const auto appendMany = [](std::string_view record) {
+        for (int turn = 0; turn < 50; ++turn) RecordFile("R.DAT", 4, RecordFile::Access::Update).append(record);
+    };
+    const pid_t other = fork();
+    appendMany(other == 0 ? "aaaa" : "bbbb");
+    if (other == 0) _exit(0);
+    waitpid(other, nullptr, 0);
+
+    EXPECT_TRUE(raises(ErrorCode::DiskFull, [&] {
+        const FullDisk disk(402);
+        appendMany("cccc");
+    }));
+    EXPECT_EQ(fileSize("R.DAT"), 400);
+    EXPECT_THAT(RecordFile("R.DAT", 4, RecordFile::Access::Read).read(100), AnyOf("aaaa", "bbbb"));
+}
+
+}  // namespace
+}  // namespace office

@@ -1,0 +1,94 @@
+#include "tests/support/scratch_office.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <utility>
+
+#include "platform/files/file_system.h"
+#include "platform/files/paths.h"
+#include "platform/runtime/encoding.h"
+#include "platform/runtime/text.h"
+
+namespace office {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t limitFileSize(std::size_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const std::size_t previous = std::exchange(limit.rlim_cur, bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return previous;
+}
+
+}  // namespace
+
+ScratchOffice::ScratchOffice(std::string_view programFolder)
+    : root_(fs::canonical(fs::temp_directory_path()) / "office-XXXXXX"), previousFolder_(fs::current_path()) {
+    if (!mkdtemp(root_.data())) throw RuntimeError(ErrorCode::PathAccess, root_);
+    for (const char* folder : {"KS/FORMS", "DEALS", "PRINTS", "VEQ/photo/Thumb", "ORV"})
+        fs::create_directories(fs::path(root_) / folder);
+    fs::current_path(fs::path(root_) / programFolder);
+    setToday(Date(2024, 3, 15));
+}
+
+ScratchOffice::~ScratchOffice() {
+    setToday(std::nullopt);
+    std::error_code ignored;
+    fs::current_path(previousFolder_, ignored);
+    fs::remove_all(root_, ignored);
+}
+
+void ScratchOffice::addStartingData() const {
+    fs::copy(OFFICE_DATA_FOLDER, root_, fs::copy_options::recursive | fs::copy_options::skip_existing);
+}
+
+void ScratchOffice::addProgram(std::string_view name, std::string_view path) {
+    fs::copy_file(fs::path(OFFICE_PROGRAM_FOLDER) / name, nativePath(path));
+}
+
+void ScratchOffice::addRecordingProgram(std::string_view path) {
+    replaceFile(path, R"(#!/bin/sh
+for argument; do printf '%s\0' "$argument"; done > "$0.part"
+mv "$0.part" "$0.arguments"
+)");
+    fs::permissions(nativePath(path), fs::perms::owner_all);
+}
+
+std::vector<std::string> ScratchOffice::recordedArguments(std::string_view path) {
+    const std::string record = std::string(path) + ".arguments";
+    if (!eventually([&] { return ExistFile(record); })) throw RuntimeError(ErrorCode::FileNotFound, record);
+    auto arguments = split(fromUtf8(readFile(record)), '\0');
+    arguments.pop_back();
+    deleteFile(record);
+    return arguments;
+}
+
+FullDisk::FullDisk(std::size_t bytes) : previousLimit_(limitFileSize(bytes)) {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+FullDisk::~FullDisk() {
+    limitFileSize(previousLimit_);
+}
+
+bool eventually(const std::function<bool()>& condition) {
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        if (condition()) return true;
+        usleep(10'000);
+    }
+    return false;
+}
+
+testing::AssertionResult raises(ErrorCode code, const std::function<void()>& step) {
+    const auto failure = failureOf(step);
+    if (!failure) return testing::AssertionFailure() << "nothing was raised";
+    if (failure->is(code)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "raised " << failure->number() << ", " << failure->description();
+}
+
+}  // namespace office
