@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -34,6 +35,9 @@ ScratchOffice::ScratchOffice(std::string_view programFolder)
         fs::create_directories(fs::path(root_) / folder);
     fs::current_path(fs::path(root_) / programFolder);
     setToday(Date(2024, 3, 15));
+    setenv("CUPS_SERVER", "/dev/null/no-print-server", 1);
+    unsetenv("LPT1");
+    unsetenv("LPT2");
 }
 
 ScratchOffice::~ScratchOffice() {
@@ -66,6 +70,12 @@ std::vector<std::string> ScratchOffice::recordedArguments(std::string_view path)
     arguments.pop_back();
     deleteFile(record);
     return arguments;
+}
+
+std::vector<std::string> ScratchOffice::printouts() {
+    std::vector<std::string> contents;
+    for (const std::string& name : listFiles("C:\\PRINTS")) contents.push_back(readFile("C:\\PRINTS\\" + name));
+    return contents;
 }
 
 FullDisk::FullDisk(std::size_t bytes) : previousLimit_(limitFileSize(bytes)) {

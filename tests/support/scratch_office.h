@@ -13,7 +13,8 @@
 namespace office {
 
 /// An empty office in a temporary folder, with one of its program folders current and the clock stopped at
-/// March 15, 2024. Everything is put back when it goes.
+/// March 15, 2024. Everything is put back when it goes. The machine's real printers are out of reach, so all that is
+/// printed goes to the print folder.
 class ScratchOffice {
 public:
     explicit ScratchOffice(std::string_view programFolder = "KS");
@@ -31,6 +32,8 @@ public:
     static void addRecordingProgram(std::string_view path);
     /// Waits for that program to have run, and answers its arguments.
     static std::vector<std::string> recordedArguments(std::string_view path);
+    /// The content of each file in the print folder, oldest first: one for each command that printed.
+    static std::vector<std::string> printouts();
 
 private:
     std::string root_;
