@@ -26,8 +26,11 @@ TEST(Editing, ACodeInTheMenuNameBecomesTheFinanceCode) {
         const char* menuName;
         const char* financeCode;
     } cases[] = {
-        {"ACME BANK", "ACME BANK", "XYZ"}, {"ACME BANK-ACB", "ACME BANK", "ACB"}, {"A-  ", "A", "XYZ"},
-        {"A-B-C", "A", "B-C"},             {"FABLE - FRC", "FABLE ", " FR"},
+        {"ACME BANK", "ACME BANK", "XYZ"},
+        {"ACME BANK-ACB", "ACME BANK", "ACB"},
+        {"A-  ", "A", "XYZ"},
+        {"A-B-C", "A", "B-C"},
+        {"FABLE - FRC", "FABLE ", " FR"},
     };
     for (const auto& [stored, menuName, financeCode] : cases) {
         Company company;
