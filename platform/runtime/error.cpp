@@ -24,6 +24,15 @@ std::string standardDescription(ErrorCode code) {
         case ErrorCode::PathAccess: return "Path/File access error";
         case ErrorCode::PathNotFound: return "Path not found";
         case ErrorCode::InvalidNull: return "Invalid use of Null";
+        case ErrorCode::DuplicateKey: return "Another record has the same value";
+        case ErrorCode::ValueRefused: return "The record cannot be stored";
+        case ErrorCode::NoCurrentRecord: return "No current record";
+        case ErrorCode::RecordDeleted: return "Another user has deleted this record or changed its key";
+        case ErrorCode::DatabaseLocked: return "The database is locked by another user";
+        case ErrorCode::DatabaseInUse: return "The database is open elsewhere";
+        case ErrorCode::DatabaseDamaged: return "The database is damaged";
+        case ErrorCode::NotADatabase: return "Unrecognized database format";
+        case ErrorCode::DatabaseFailure: return "Database error";
     }
     return "Internal error";
 }

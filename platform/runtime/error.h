@@ -26,6 +26,16 @@ enum class ErrorCode {
     PathAccess = 75,
     PathNotFound = 76,
     InvalidNull = 94,
+
+    DuplicateKey = 1001,
+    ValueRefused = 1002,
+    NoCurrentRecord = 1003,
+    RecordDeleted = 1004,
+    DatabaseLocked = 1005,
+    DatabaseInUse = 1006,
+    DatabaseDamaged = 1007,
+    NotADatabase = 1008,
+    DatabaseFailure = 1009,
 };
 
 /// A failure with a number and a description that is fit to show to the user.

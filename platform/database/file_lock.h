@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+#include "platform/files/descriptor.h"
+
+namespace office {
+
+/// Linux lets a file be deleted or replaced while it is open elsewhere, and whatever is written to it after that is
+/// lost. So all who open a database share this lock, and whoever deletes or replaces it must have the lock alone. It
+/// lies on a hidden file beside the database, and ends with its holder's process at the latest.
+class FileLock {
+public:
+    enum class Mode { Shared, Exclusive };
+
+    /// Raises DatabaseLocked when a shared lock is not to be had in time, DatabaseInUse at once for an exclusive one.
+    FileLock(std::string_view databasePath, Mode mode);
+
+private:
+    Descriptor file_;
+};
+
+/// How long to wait for another program's write or rebuild. A few seconds, unless a test sets it.
+void setLockTimeout(std::chrono::milliseconds timeout);
+/// Pauses before another try at a lock. Answers false instead when the time since `firstTry` is up.
+bool waitForLock(std::chrono::steady_clock::time_point firstTry);
+
+}  // namespace office

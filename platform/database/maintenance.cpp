@@ -1,0 +1,103 @@
+#include "platform/database/maintenance.h"
+
+#include <fcntl.h>
+
+#include <functional>
+#include <random>
+
+#include "platform/database/connection.h"
+#include "platform/database/sql.h"
+#include "platform/files/file_system.h"
+#include "platform/files/paths.h"
+
+namespace office {
+namespace {
+
+std::string journalOf(std::string_view path) {
+    return std::string(path) + "-journal";
+}
+
+/// SQLite would play a journal that has lost its database into the next file of that name.
+void deleteJournal(std::string_view path) {
+    if (ExistFile(journalOf(path))) deleteFile(journalOf(path));
+}
+
+/// Has `fill` write an empty file beside `path`, which gets that name only when it is complete.
+void makeNewFile(std::string_view path, const std::function<void(const std::string& draft)>& fill) {
+    if (ExistFile(path)) throw RuntimeError(ErrorCode::FileAlreadyExists, path);
+    const std::string draft = folderOf(path) + ".writing-" + std::to_string(std::random_device()());
+    const Descriptor file(nativePath(draft), path, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    try {
+        fill(draft);
+        file.flushToDisk();
+        deleteJournal(path);
+        renameFile(draft, path);
+    } catch (...) {
+        failureOf([&] {
+            deleteFile(draft);
+            deleteJournal(draft);
+        });
+        throw;
+    }
+}
+
+bool isSound(Connection& connection) {
+    Statement check(connection, "PRAGMA integrity_check(1)");
+    return check.step() && check.bytes(0) == "ok";
+}
+
+}  // namespace
+
+void createDatabase(std::string_view path, const Table& table) {
+    if (ExistFile(path)) throw RuntimeError(ErrorCode::FileAlreadyExists, path);
+    const FileLock lock(path, FileLock::Mode::Exclusive);
+    makeNewFile(path, [&](const std::string& draft) {
+        Connection connection(draft, path);
+        connection.transaction([&] { connection.execute(sql::createTable(table)); });
+    });
+}
+
+void SoleAccess::repair() const {
+    Connection connection(path_, path_);
+    if (isSound(connection)) return;
+    // Kept in memory until it has proved to help, so that a failed repair does not touch the file.
+    connection.execute("PRAGMA cache_spill = OFF");
+    connection.transaction([&] {
+        connection.execute("REINDEX");
+        if (!isSound(connection)) throw RuntimeError(ErrorCode::DatabaseDamaged, path_);
+    });
+}
+
+void SoleAccess::compact() const {
+    Connection(path_, path_).execute("VACUUM");
+}
+
+void SoleAccess::compactInto(std::string_view target) const {
+    Connection connection(path_, path_);
+    makeNewFile(target, [&](const std::string& draft) {
+        Statement(connection, "VACUUM INTO ?").bindBytes(nativePath(draft)).step();
+    });
+}
+
+void SoleAccess::copyTo(std::string_view target) const {
+    finishInterruptedWrite();
+    copyFile(path_, target);
+}
+
+void SoleAccess::replaceWith(std::string_view source) const {
+    finishInterruptedWrite();
+    deleteJournal(path_);
+    moveFileOver(source, path_);
+}
+
+void SoleAccess::remove() const {
+    deleteFile(path_);
+    deleteJournal(path_);
+}
+
+/// After a writer was killed the file is whole only together with its journal, until it is next opened.
+void SoleAccess::finishInterruptedWrite() const {
+    if (ExistFile(path_) && ExistFile(journalOf(path_))) Connection(path_, path_);
+}
+
+}  // namespace office

@@ -1,0 +1,42 @@
+#pragma once
+
+// Database files as wholes. Never copy, rename or delete one with the plain file functions.
+
+#include <string>
+#include <string_view>
+
+#include "platform/database/file_lock.h"
+#include "platform/database/table.h"
+
+namespace office {
+
+/// The file appears complete or not at all. Raises when there is one already.
+void createDatabase(std::string_view path, const Table& table);
+
+/// Keeps everyone else out of a database for as long as it exists. A call that fails leaves the database as it was.
+class SoleAccess {
+public:
+    /// Raises DatabaseInUse while the database is open anywhere, in this program too.
+    explicit SoleAccess(std::string_view path) : path_(path), lock_(path, FileLock::Mode::Exclusive) {}
+
+    /// Checks the whole file and rebuilds indexes that are wrong. Raises DatabaseDamaged when that is not enough.
+    void repair() const;
+    /// Gives back the room that deleted rows took.
+    void compact() const;
+    /// Writes a compacted copy. Raises when `target` exists.
+    void compactInto(std::string_view target) const;
+    /// Writes an exact copy, also of a damaged file, and replaces `target` with it in one step.
+    void copyTo(std::string_view target) const;
+    /// Moves the file `source` into the database's place in one step.
+    void replaceWith(std::string_view source) const;
+    /// Deletes the database, whatever state it is in.
+    void remove() const;
+
+private:
+    void finishInterruptedWrite() const;
+
+    std::string path_;
+    FileLock lock_;
+};
+
+}  // namespace office

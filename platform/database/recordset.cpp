@@ -1,0 +1,176 @@
+#include "platform/database/recordset.h"
+
+#include <algorithm>
+
+#include "platform/database/connection.h"
+#include "platform/database/rows.h"
+#include "platform/database/sql.h"
+#include "platform/runtime/error.h"
+
+namespace office {
+
+Recordset::Recordset(std::shared_ptr<Connection> connection, Table table, Order order)
+    : connection_(std::move(connection)), table_(std::move(table)), order_(std::move(order)) {
+    requery();
+}
+
+bool Recordset::bof() const {
+    return position_ < 0 || positions_.empty();
+}
+
+bool Recordset::eof() const {
+    return position_ >= end() || positions_.empty();
+}
+
+const Row& Recordset::row() const {
+    if (!hasRow()) throw RuntimeError(ErrorCode::NoCurrentRecord);
+    return edited_ ? *edited_ : *stored_;
+}
+
+void Recordset::moveFirst() {
+    moveFrom(0, Forward);
+}
+
+void Recordset::movePrevious() {
+    moveFrom(position_ - 1, Backward);
+}
+
+void Recordset::moveNext() {
+    moveFrom(position_ + 1, Forward);
+}
+
+void Recordset::moveLast() {
+    moveFrom(end() - 1, Backward);
+}
+
+bool Recordset::findFirst(const Condition& condition) {
+    return findFrom(0, Forward, condition);
+}
+
+bool Recordset::findNext(const Condition& condition) {
+    return findFrom(position_ + 1, Forward, condition);
+}
+
+bool Recordset::findPrevious(const Condition& condition) {
+    return findFrom(position_ - 1, Backward, condition);
+}
+
+void Recordset::addNew() {
+    edited_.emplace(table_);
+    adding_ = true;
+}
+
+void Recordset::set(std::string_view field, Value value) {
+    if (!edited_) edited_ = row();
+    edited_->set(field, std::move(value));
+}
+
+void Recordset::update() {
+    if (!edited_) return;
+    if (adding_) {
+        insertRow(*connection_, *edited_);
+        position_ = end();
+        keys_.emplace_back();
+    } else {
+        updateRow(*connection_, keys_[position_].value_or(keyOf(*stored_)), *stored_, *edited_);
+    }
+    if (adding_ || keyOf(*edited_) != keyOf(*stored_)) {
+        place(keyOf(*edited_), position_);
+        sorted_ = false;
+    }
+    if (!order_.empty()) sorted_ = false;
+    standAt(position_, edited_);
+}
+
+void Recordset::cancelUpdate() {
+    edited_.reset();
+    adding_ = false;
+}
+
+void Recordset::remove() {
+    if (adding_ || !stored_) throw RuntimeError(ErrorCode::NoCurrentRecord);
+    if (keys_[position_]) deleteRow(*connection_, table_, *keys_[position_]);
+    forget(position_);
+    standAt(position_, std::nullopt);
+}
+
+void Recordset::requery() {
+    std::vector<std::optional<std::string>> keys;
+    std::optional<Row> first;
+    Statement query(*connection_, sql::select(table_, sql::key(table_)) + sql::orderBy(table_, order_));
+    while (query.step()) {
+        keys.emplace_back(keyOf(query.bytes(0)));
+        // Read while the query holds the file, so that the row cannot have gone.
+        if (keys.size() == 1) first = readRow(*connection_, table_, *keys.front());
+    }
+
+    keys_ = std::move(keys);
+    positions_.clear();
+    positions_.reserve(keys_.size());
+    for (Position position = 0; position < end(); ++position) positions_.emplace(*keys_[position], position);
+    sorted_ = true;
+    standAt(0, std::move(first));
+}
+
+void Recordset::moveFrom(Position start, Step step) {
+    Position position = start;
+    for (; position >= 0 && position < end(); position += step) {
+        if (arriveAt(position)) return;
+    }
+    standAt(std::clamp<Position>(position, -1, end()), std::nullopt);
+}
+
+bool Recordset::findFrom(Position start, Step step, const Condition& condition) {
+    auto match = nearestMatch(start, step, condition);
+    while (match && !arriveAt(*match)) match = nearestMatch(*match + step, step, condition);
+    noMatch_ = !match;
+    return !noMatch_;
+}
+
+std::optional<Recordset::Position> Recordset::nearestMatch(Position start, Step step,
+                                                           const Condition& condition) const {
+    const Direction direction = step == Forward ? Direction::Ascending : Direction::Descending;
+    Statement matches(*connection_, sql::select(table_, sql::key(table_)) + sql::where(table_, condition) +
+                                        sql::orderBy(table_, order_, direction));
+    matches.bind(table_, condition);
+
+    const auto distance = [=](Position position) { return (position - start) * step; };
+    std::optional<Position> nearest;
+    while (!(nearest && sorted_) && matches.step()) {
+        const auto known = positions_.find(keyOf(matches.bytes(0)));
+        if (known == positions_.end() || distance(known->second) < 0) continue;
+        if (!nearest || distance(known->second) < distance(*nearest)) nearest = known->second;
+    }
+    return nearest;
+}
+
+bool Recordset::arriveAt(Position position) {
+    auto row = keys_[position] ? readRow(*connection_, table_, *keys_[position]) : std::nullopt;
+    if (!row) {
+        forget(position);
+        return false;
+    }
+    standAt(position, std::move(row));
+    return true;
+}
+
+void Recordset::standAt(Position position, std::optional<Row> row) {
+    position_ = position;
+    stored_ = std::move(row);
+    cancelUpdate();
+}
+
+void Recordset::place(const std::string& key, Position position) {
+    // The key is known already if another program has deleted the row that had it.
+    if (const auto known = positions_.find(key); known != positions_.end()) forget(known->second);
+    forget(position);
+    keys_[position] = key;
+    positions_.emplace(key, position);
+}
+
+void Recordset::forget(Position position) {
+    if (keys_[position]) positions_.erase(*keys_[position]);
+    keys_[position].reset();
+}
+
+}  // namespace office

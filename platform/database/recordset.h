@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/database/selection.h"
+#include "platform/database/table.h"
+
+namespace office {
+
+class Connection;
+
+/// A table's rows in one order, with one of them current. It starts on the first.
+///
+/// It holds the keys that the table had at the last requery and reads a row when it comes to it, so it shows others'
+/// changes and passes over rows they have deleted, but sees rows they have added only after a requery. A call that
+/// raises changes nothing. A move, a find that matches, a delete or a requery drops changes that were not updated.
+class Recordset {
+public:
+    /// Before the first row, and after the last. Both hold when there are no rows.
+    bool bof() const;
+    bool eof() const;
+    /// False at BOF and EOF and after a delete, unless a row is being added.
+    bool hasRow() const { return edited_ || stored_; }
+    /// The current row, with the changes made so far. Raises NoCurrentRecord when there is none.
+    const Row& row() const;
+    std::size_t recordCount() const { return positions_.size(); }
+
+    /// A move that has nowhere to go ends at BOF or EOF; none raises for that.
+    void moveFirst();
+    void movePrevious();
+    void moveNext();
+    void moveLast();
+
+    /// Each answers whether a row matched. If none did, the current row stays.
+    bool findFirst(const Condition& condition);
+    bool findNext(const Condition& condition);
+    bool findPrevious(const Condition& condition);
+    bool noMatch() const { return noMatch_; }
+
+    /// Begins a new row, all Null.
+    void addNew();
+    bool isAdding() const { return adding_; }
+    /// Changes a field of the new row, or begins or continues an edit of the current one.
+    void set(std::string_view field, Value value);
+    /// Stores the new row or the changed fields. A new row stays current, and is the last until the next requery.
+    void update();
+    /// Drops the new row or the changes; the row that was current before is so again.
+    void cancelUpdate();
+    /// Deletes the current row. No row is current until the next move.
+    void remove();
+
+    /// Reads the keys afresh and goes to the first row.
+    void requery();
+
+private:
+    friend class Database;
+    using Position = std::ptrdiff_t;
+    enum Step { Backward = -1, Forward = 1 };
+
+    Recordset(std::shared_ptr<Connection> connection, Table table, Order order);
+
+    Position end() const { return std::ssize(keys_); }
+    void moveFrom(Position start, Step step);
+    bool findFrom(Position start, Step step, const Condition& condition);
+    std::optional<Position> nearestMatch(Position start, Step step, const Condition& condition) const;
+    bool arriveAt(Position position);
+    void standAt(Position position, std::optional<Row> row);
+    void place(const std::string& key, Position position);
+    void forget(Position position);
+
+    std::shared_ptr<Connection> connection_;
+    Table table_;
+    Order order_;
+
+    /// A deleted row leaves a gap, so that the others keep their positions.
+    std::vector<std::optional<std::string>> keys_;
+    std::unordered_map<std::string, Position> positions_;
+    /// Whether the keys still stand as the database would sort them; an update can end that.
+    bool sorted_ = true;
+
+    Position position_ = 0;
+    std::optional<Row> stored_;
+    std::optional<Row> edited_;
+    bool adding_ = false;
+    bool noMatch_ = false;
+};
+
+}  // namespace office

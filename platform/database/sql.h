@@ -1,0 +1,39 @@
+#pragma once
+
+// All SQL that depends on a table. Names come from its definition, and every value is a "?" to be bound.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/database/selection.h"
+#include "platform/database/table.h"
+
+namespace office {
+
+std::vector<std::size_t> allPositions(const Table& table);
+
+namespace sql {
+
+/// The table and its indexes.
+std::string createTable(const Table& table);
+std::string dropTable(const Table& table);
+std::string addField(const Table& table, const Field& field);
+
+std::string columns(const Table& table, const std::vector<std::size_t>& positions);
+/// The primary key as its index holds it.
+std::string key(const Table& table);
+
+std::string select(const Table& table, const std::string& columns);
+std::string insert(const Table& table, const std::vector<std::size_t>& positions);
+std::string update(const Table& table, const std::vector<std::size_t>& positions);
+std::string deleteFrom(const Table& table);
+
+std::string where(const Table& table, const std::optional<Condition>& condition);
+std::string whereKey(const Table& table);
+/// A descending `walk` reverses the whole order.
+std::string orderBy(const Table& table, Order order, Direction walk = Direction::Ascending);
+
+}  // namespace sql
+}  // namespace office

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/database/value.h"
+
+namespace office {
+
+enum class FieldType { Text, Memo, Money, Date, YesNo };
+enum class EmptyText { Allowed, Refused };
+
+/// Any field but the primary key may be Null.
+struct Field {
+    std::string name;
+    FieldType type = FieldType::Text;
+    std::size_t size = 0;  ///< The most characters that a Text field takes; 0: any number. A Memo is never limited.
+    EmptyText empty = EmptyText::Allowed;
+
+    /// The value in this field's type. A blank text is Null in a field that holds no text; any other text that cannot
+    /// be read as the type raises a type mismatch.
+    Value convert(Value value) const;
+};
+
+enum class IndexKind { Primary, Unique, Plain };
+
+/// An index on one field, named after it.
+struct Index {
+    std::string field;
+    IndexKind kind = IndexKind::Plain;
+};
+
+/// The one definition of a table, from which it is created, read and written. Cheap to copy.
+///
+///     const Table table("DEAL", {{"StkNbr", FieldType::Text, 8, EmptyText::Refused}, {"Sold", FieldType::Date}},
+///                       {{"StkNbr", IndexKind::Primary}});
+///
+/// Exactly one index is the primary key, on a Text field. For another product's table, define just the fields that
+/// are used, with the one that identifies a row as the primary key.
+class Table {
+public:
+    Table(std::string name, std::vector<Field> fields, std::vector<Index> indexes);
+
+    const std::string& name() const;
+    const std::vector<Field>& fields() const;
+    const std::vector<Index>& indexes() const;
+    const Field& primaryKey() const;
+
+    /// Both raise for a name that is not in the definition.
+    std::size_t positionOf(std::string_view field) const;
+    const Field& field(std::string_view name) const { return fields()[positionOf(name)]; }
+
+private:
+    struct Definition;
+    std::shared_ptr<const Definition> definition_;
+};
+
+/// One row's values, by field name or by position in the definition. A new row is all Null.
+class Row {
+public:
+    explicit Row(const Table& table) : table_(table), values_(table.fields().size()) {}
+
+    const Table& table() const { return table_; }
+
+    const Value& operator[](std::size_t position) const { return values_.at(position); }
+    const Value& operator[](std::string_view field) const { return values_[table_.positionOf(field)]; }
+    /// Empty for Null.
+    std::string text(std::string_view field) const { return (*this)[field].text(); }
+
+    /// Converts the value to the field's type. Sizes and empty texts are checked when the row is stored.
+    Row& set(std::size_t position, Value value);
+    Row& set(std::string_view field, Value value) { return set(table_.positionOf(field), std::move(value)); }
+
+    bool operator==(const Row& other) const { return values_ == other.values_; }
+
+private:
+    friend class Statement;
+
+    Table table_;
+    std::vector<Value> values_;
+};
+
+}  // namespace office
