@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/forms/control.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace office {
+
+/// Nothing is selected on focus, and setting the text puts the caret at 0. Lines end with CR LF.
+class TextBox : public Control {
+public:
+    TextBox(Container& container, const Design& design);
+
+    void setText(std::string_view text) override;
+
+    /// The caret, or the start of the selection.
+    std::size_t selStart() const;
+    std::size_t selLength() const;
+    void select(std::size_t start, std::size_t length = 0);
+    void selectAll() { select(0, text().size()); }
+
+    bool multiLine() const { return state_.multiLine; }
+    std::size_t maxLength() const { return state_.maxLength; }
+    void setMaxLength(std::size_t length) { state_.maxLength = length; }
+    bool locked() const { return state_.locked; }
+    void setLocked(bool locked);
+
+private:
+    QLineEdit* line() const;
+    QPlainTextEdit* lines() const;
+    void edited(std::string text);
+    void drawText() override;
+    void drawLook() override;
+    void fitFont() override;
+    bool takesFocus() const override { return true; }
+    bool takesCharacter(int character) const override;
+
+    bool drawing_ = false;
+};
+
+}  // namespace office
