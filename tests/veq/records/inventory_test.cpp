@@ -1,0 +1,105 @@
+#include "veq/records/inventory.h"
+
+#include "platform/files/file_system.h"
+#include "tests/support/scratch_office.h"
+#include "veq/records/rebuild.h"
+#include "veq/records/veq_main.h"
+
+namespace office::veq {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+class InventoryFile : public testing::Test {
+protected:
+    static Row vehicle(const std::string& stockNumber, const Table& table = inventoryTable()) {
+        return Row(table).set("StkNbr", stockNumber).set("Make", "Examplar");
+    }
+
+    static Table olderTable() {
+        const auto& fields = inventoryTable().fields();
+        return {"Inventory", {fields.begin(), fields.end() - 2}, inventoryTable().indexes()};
+    }
+
+    static void stockOneVehicle() {
+        CreateVeqDb(DbPath);
+        openInventory().insert(vehicle("A1"));
+    }
+
+    static auto says(auto text) { return ElementsAre(testing::Field(&Message::text, text)); }
+
+    ScratchOffice office{"VEQ"};
+};
+
+TEST_F(InventoryFile, FieldsStandWhereTheExchangeFormatsExpectThem) {
+    const Table& table = inventoryTable();
+    EXPECT_EQ(table.fields().size(), 143U);
+    const std::pair<std::string, std::size_t> positions[] = {
+        {"Status", 0},  {"Discription", 15}, {"Add1", 28},     {"Add2", 39},
+        {"OAPost", 44}, {"CostDate1", 45},   {"CPost16", 140}, {"CostDiff", 142},
+    };
+    for (const auto& [name, position] : positions) EXPECT_EQ(table.positionOf(name), position) << name;
+}
+
+TEST_F(InventoryFile, TheFirstStartCreatesATableKeyedByStockNumber) {
+    EXPECT_THAT(startUp(), IsEmpty());
+    Database inventory = openInventory();
+    inventory.insert(vehicle("A1").set("Status", ""));
+    EXPECT_TRUE(raises(ErrorCode::DuplicateKey, [&] { inventory.insert(vehicle("A1")); }));
+    EXPECT_TRUE(raises(ErrorCode::ValueRefused, [&] { inventory.insert(vehicle("")); }));
+}
+
+TEST_F(InventoryFile, AnEmptyTableIsRenewedUnderAnotherProgramThatHasItOpen) {
+    createDatabase(DbPath, olderTable());
+    Database dealDesk = openInventory();
+    CheckDbSchema();
+    dealDesk.insert(vehicle("T1").set("FullWhsl", ""));
+    EXPECT_EQ(openInventory().count(), 1U);
+}
+
+TEST_F(InventoryFile, AnOlderTableKeepsItsVehiclesAndGainsTheWholesaleFields) {
+    createDatabase(DbPath, olderTable());
+    Database(DbPath, olderTable()).insert(vehicle("A1", olderTable()));
+    CheckDbSchema();
+    EXPECT_THAT(openInventory().rows(), ElementsAre(vehicle("A1")));
+}
+
+TEST_F(InventoryFile, AFileThatCannotBeOpenedIsNeverTakenForEmpty) {
+    const std::string content(5000, 'x');
+    replaceFile(DbPath, content);
+    EXPECT_THAT(startUp(), IsEmpty());
+    EXPECT_THAT(rebuildInventory(), says(EndsWith("\rDatabase .\\VEQDATA.mdb NOT REPAIRED")));
+    EXPECT_EQ(readFile(DbPath), content);
+}
+
+TEST_F(InventoryFile, AFailedCreationIsReported) {
+    const FullDisk full;
+    EXPECT_THAT(startUp(), ElementsAre(testing::Field(&Message::title, "MAKE DB FILE")));
+}
+
+TEST_F(InventoryFile, RebuildKeepsTheVehicles) {
+    EXPECT_THAT(rebuildInventory(), says("NO DATA FILES TO REBUILD"));
+    stockOneVehicle();
+    EXPECT_THAT(rebuildInventory(), says("Database .\\VEQDATA.mdb REPAIRED\r\rDatabase .\\VEQDATA.mdb Compacted"));
+    EXPECT_THAT(openInventory().rows(), ElementsAre(vehicle("A1")));
+    EXPECT_FALSE(ExistFile("VEQDATAO.mdb"));
+}
+
+TEST_F(InventoryFile, RebuildTouchesNeitherAnOpenInventoryNorALeftOverCopy) {
+    stockOneVehicle();
+    {
+        const Database elsewhere = openInventory();
+        const std::string before = readFile(DbPath);
+        EXPECT_THAT(rebuildInventory(), says(EndsWith(" NOT REPAIRED")));
+        EXPECT_EQ(readFile(DbPath), before);
+    }
+    replaceFile("VEQDATAO.mdb", "the only good copy");
+    EXPECT_THAT(rebuildInventory(), says(EndsWith(" NOT COMPACTED")));
+    EXPECT_EQ(readFile("VEQDATAO.mdb"), "the only good copy");
+    EXPECT_EQ(openInventory().count(), 1U);
+}
+
+}  // namespace
+}  // namespace office::veq

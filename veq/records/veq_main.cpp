@@ -1,0 +1,27 @@
+#include "veq/records/veq_main.h"
+
+#include "platform/files/file_system.h"
+#include "veq/records/inventory.h"
+
+namespace office::veq {
+
+VeqMain& veqMain() {
+    static VeqMain state;
+    return state;
+}
+
+Messages startUp() {
+    Messages messages;
+    if (!ExistFile(DbPath)) {
+        if (const auto error = failureOf([] { CreateVeqDb(DbPath); }))
+            messages.push_back(errorMessage("MAKE DB FILE", *error));
+    }
+    CheckDbSchema();
+
+    SkippedSteps skipped;
+    veqMain().settings = loadSettings(skipped);
+    if (skipped.lastFailure()) messages.push_back(errorMessage("MAIN", *skipped.lastFailure()));
+    return messages;
+}
+
+}  // namespace office::veq
