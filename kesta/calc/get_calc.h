@@ -39,11 +39,14 @@ void BalloonAmtCalc(Deal& deal, Messages& messages);
 /// While chkSecDep is set, rounds `payment` up to the lessor's multiple and makes that the security deposit.
 void SecDepCalc(Deal& deal, const DealChecks& checks, Currency payment, Messages& messages);
 
-/// Totals the retail add-on rows into ExtrasAmt, TaxExtras and ExtrasTot.
+/// Totals the retail add-on rows into ExtrasAmt, TaxExtras and ExtrasTot; raises on an overflow.
 void totalRetailExtras(Deal& deal);
 
 /// Totals the lease's soft adds into LseTaxExtras and its hard adds into LseExtrasAmt; answers both with GAP.
 Currency LseExtrasCalc(Deal& deal, Messages& messages);
+
+/// Whether the retail life plan is a net one, which is always priced with plain monthly payments.
+bool hasNetLife(const Deal& deal);
 
 /// Whether the lessor quotes LseRate as a yearly percentage and not as a money factor.
 bool lessorQuotesPercent(const Deal& deal);
