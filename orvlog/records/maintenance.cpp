@@ -1,0 +1,110 @@
+#include "orvlog/records/maintenance.h"
+
+#include <algorithm>
+
+#include "orvlog/records/log_table.h"
+#include "orvlog/records/older_files.h"
+#include "platform/files/file_system.h"
+#include "platform/files/record_file.h"
+
+namespace office::orvlog {
+namespace {
+
+using enum LogField;
+
+constexpr std::size_t dealsPerBatch = 2000;
+
+class Import {
+public:
+    explicit Import(const Progress& progress) : progress_(progress) {}
+
+    void fromFixedRecords() {
+        const RecordFile file(fixedRecordFile, legacyRecordLength, RecordFile::Access::Read);
+        const std::size_t last = file.count();
+        for (std::size_t next = 2; next <= last;) {
+            const std::size_t lastOfBatch = std::min(last, next + dealsPerBatch);
+            log_.batch([&] {
+                for (; next <= lastOfBatch; ++next) addIfNew(readLegacyLogRec(file.read(next)));
+            });
+            progress_(lastOfBatch, last);
+        }
+        failures_.raiseLastFailure();
+    }
+
+    void fromPostFile() {
+        auto file = ItemReader::open(postFile);
+        while (!file.onlyBlankLinesLeft()) {
+            log_.batch([&] {
+                for (std::size_t count = 0; count < dealsPerBatch && !file.onlyBlankLinesLeft(); ++count)
+                    failures_.attempt([&] { add(readPostedDeal(file)); });
+            });
+            progress_(file.position(), file.size());
+        }
+        failures_.raiseLastFailure();
+        deleteFile(postFile);
+    }
+
+private:
+    void addIfNew(const LogDeal& deal) {
+        if (isMarkedDeleted(deal) || log_.count(Condition{nameOf(StkNbr), Is::Equal, deal[StkNbr]}) > 0) return;
+        failures_.attempt([&] {
+            add(deal);
+            if (deal[DateSold].empty()) throw RuntimeError(ErrorCode::TypeMismatch, "the sale date of " + named(deal));
+        });
+    }
+
+    void add(const LogDeal& deal) {
+        if (const auto failure = failureOf([&] { log_.insert(logRow(deal)); }))
+            throw RuntimeError(failure->number(), failure->description() + " (" + named(deal) + ")");
+    }
+
+    static std::string named(const LogDeal& deal) { return "stock # " + trim(deal[StkNbr]); }
+
+    const Progress& progress_;
+    Database log_{DbPath, logTable()};
+    SkippedSteps failures_;
+};
+
+void purge(Date cutOff, const Progress& progress) {
+    Database log(DbPath, logTable());
+    const Condition soldBefore{nameOf(DateSold), Is::Less, cutOff};
+    const std::size_t total = log.count(soldBefore);
+    std::size_t done = 0;
+    while (const std::size_t removed = log.remove(soldBefore, dealsPerBatch)) progress(done += removed, total);
+}
+
+}  // namespace
+
+std::optional<OlderFile> findOlderFile() {
+    if (ExistFile(fixedRecordFile)) return OlderFile::FixedRecords;
+    if (ExistFile(postFile)) return OlderFile::Posted;
+    return std::nullopt;
+}
+
+void ImportOrv(OlderFile file, const Progress& progress) {
+    Import import(progress);
+    if (file == OlderFile::FixedRecords) {
+        import.fromFixedRecords();
+    } else {
+        import.fromPostFile();
+    }
+}
+
+void rebuildLog(Date cutOff, const Progress& progress, const std::function<bool(const RuntimeError&)>& retry) {
+    const std::function<void()> steps[] = {
+        [] { makeFolder(backupFolder); },
+        [] { SoleAccess(DbPath).copyTo(backupFile); },
+        // Before the purge, which could not get through a damaged index.
+        [] { SoleAccess(DbPath).repair(); },
+        [&] { purge(cutOff, progress); },
+        [] { SoleAccess(DbPath).copyTo(uncompactedFile); },
+        [] { SoleAccess(DbPath).compact(); },
+    };
+    for (const auto& step : steps) {
+        while (const auto failure = failureOf(step)) {
+            if (!retry(*failure)) return;
+        }
+    }
+}
+
+}  // namespace office::orvlog

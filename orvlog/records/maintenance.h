@@ -1,0 +1,37 @@
+#pragma once
+
+// The two commands that work on the log as a whole. Both write in batches, between which other programs get their turn.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "platform/runtime/date.h"
+#include "platform/runtime/error.h"
+
+namespace office::orvlog {
+
+/// Told after each batch, while no transaction is open.
+using Progress = std::function<void(std::size_t done, std::size_t total)>;
+
+enum class OlderFile { FixedRecords, Posted };
+
+/// The fixed-record file wins when both are there.
+std::optional<OlderFile> findOlderFile();
+
+/// Adds the file's deals to the log, going on past a deal that is refused, and raises the last failure at the end.
+/// The fixed-record file stays, and deals of it that are logged already are passed over. The post file is deleted, but
+/// only when all of it is in the log.
+void ImportOrv(OlderFile file, const Progress& progress);
+
+inline constexpr char backupFolder[] = ".\\Backup";
+inline constexpr char backupFile[] = ".\\Backup\\ORVLOG.mdb";
+/// The log as it was after the purge, before it was compacted.
+inline constexpr char uncompactedFile[] = ".\\ORV_OLD.mdb";
+
+/// Backs the log up, repairs it, deletes the deals sold before `cutOff` and compacts it; undated deals stay. Nobody may
+/// have the log open, this program included. A step that fails is tried again for as long as `retry` says so, and no
+/// later step runs without it. The log keeps its name throughout.
+void rebuildLog(Date cutOff, const Progress& progress, const std::function<bool(const RuntimeError&)>& retry);
+
+}  // namespace office::orvlog
