@@ -60,6 +60,7 @@ void Connection::transaction(const std::function<void()>& writes) {
     }
     execute("BEGIN IMMEDIATE");
     inTransaction_ = true;
+    transactionEndedBy_.reset();
     try {
         writes();
         requireLiveTransaction();
@@ -72,11 +73,9 @@ void Connection::transaction(const std::function<void()>& writes) {
     }
 }
 
-/// SQLite rolls the whole transaction back by itself when the disk fails. A batch that takes this for one row's
-/// failure must not go on to store the rest.
+/// A batch that takes a failing disk for one row's failure must not go on to store the rest.
 void Connection::requireLiveTransaction() const {
-    if (sqlite3_get_autocommit(handle_.get()))
-        throw RuntimeError(ErrorCode::DeviceFailure, path_ + " (the changes could not be written)");
+    if (transactionEndedBy_) throw RuntimeError(*transactionEndedBy_);
 }
 
 int Connection::waitWhileBusy(void* connection, int earlierTries) {
@@ -85,8 +84,10 @@ int Connection::waitWhileBusy(void* connection, int earlierTries) {
     return waitForLock(busySince);
 }
 
-void Connection::check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw lastError();
+void Connection::check(int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    if (inTransaction_ && sqlite3_get_autocommit(handle_.get())) transactionEndedBy_ = lastError();
+    throw lastError();
 }
 
 RuntimeError Connection::lastError() const {

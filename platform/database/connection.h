@@ -44,7 +44,7 @@ private:
     friend class Statement;
 
     static int waitWhileBusy(void* connection, int earlierTries);
-    void check(int result) const;
+    void check(int result);
     RuntimeError lastError() const;
     void requireLiveTransaction() const;
 
@@ -58,6 +58,8 @@ private:
     std::unordered_map<std::string, CompiledStatement> idleStatements_;
     std::chrono::steady_clock::time_point busySince_;
     bool inTransaction_ = false;
+    /// The failure at which SQLite rolled the open transaction back by itself.
+    std::optional<RuntimeError> transactionEndedBy_;
 };
 
 /// One run of a statement. Values are bound in the order of their "?". Its hold on the file ends when it goes.

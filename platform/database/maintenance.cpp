@@ -41,6 +41,11 @@ void makeNewFile(std::string_view path, const std::function<void(const std::stri
     }
 }
 
+/// SQLite takes a file that was cut down to nothing for a sound database.
+void requireContent(const std::string& path) {
+    if (fileSize(path) == 0) throw RuntimeError(ErrorCode::NotADatabase, path);
+}
+
 bool isSound(Connection& connection) {
     Statement check(connection, "PRAGMA integrity_check(1)");
     return check.step() && check.bytes(0) == "ok";
@@ -58,6 +63,7 @@ void createDatabase(std::string_view path, const Table& table) {
 }
 
 void SoleAccess::repair() const {
+    requireContent(path_);
     Connection connection(path_, path_);
     if (isSound(connection)) return;
     // Kept in memory until it has proved to help, so that a failed repair does not touch the file.
@@ -69,10 +75,12 @@ void SoleAccess::repair() const {
 }
 
 void SoleAccess::compact() const {
+    requireContent(path_);
     Connection(path_, path_).execute("VACUUM");
 }
 
 void SoleAccess::compactInto(std::string_view target) const {
+    requireContent(path_);
     Connection connection(path_, path_);
     makeNewFile(target, [&](const std::string& draft) {
         Statement(connection, "VACUUM INTO ?").bindBytes(nativePath(draft)).step();

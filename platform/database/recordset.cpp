@@ -8,6 +8,14 @@
 #include "platform/runtime/error.h"
 
 namespace office {
+namespace {
+
+bool manyRowsMeet(Connection& connection, const Table& table, const Condition& condition) {
+    Statement beyondFew(connection, sql::select(table, "1") + sql::where(table, condition) + " LIMIT 1 OFFSET 500");
+    return beyondFew.bind(table, condition).step();
+}
+
+}  // namespace
 
 Recordset::Recordset(std::shared_ptr<Connection> connection, Table table, Order order)
     : connection_(std::move(connection)), table_(std::move(table)), order_(std::move(order)) {
@@ -129,14 +137,17 @@ bool Recordset::findFrom(Position start, Step step, const Condition& condition) 
 
 std::optional<Recordset::Position> Recordset::nearestMatch(Position start, Step step,
                                                            const Condition& condition) const {
-    const Direction direction = step == Forward ? Direction::Ascending : Direction::Descending;
-    Statement matches(*connection_, sql::select(table_, sql::key(table_)) + sql::where(table_, condition) +
-                                        sql::orderBy(table_, order_, direction));
+    // A few matches are best fetched through the field's index. Of many, a walk in order soon meets one.
+    const bool walkInOrder = sorted_ && manyRowsMeet(*connection_, table_, condition);
+    std::string query = sql::select(table_, sql::key(table_)) + sql::where(table_, condition);
+    if (walkInOrder)
+        query += sql::orderBy(table_, order_, step == Forward ? Direction::Ascending : Direction::Descending);
+    Statement matches(*connection_, query);
     matches.bind(table_, condition);
 
     const auto distance = [=](Position position) { return (position - start) * step; };
     std::optional<Position> nearest;
-    while (!(nearest && sorted_) && matches.step()) {
+    while (!(nearest && walkInOrder) && matches.step()) {
         const auto known = positions_.find(keyOf(matches.bytes(0)));
         if (known == positions_.end() || distance(known->second) < 0) continue;
         if (!nearest || distance(known->second) < distance(*nearest)) nearest = known->second;

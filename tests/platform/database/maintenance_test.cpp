@@ -1,0 +1,99 @@
+#include "platform/files/descriptor.h"
+#include "tests/platform/database/sample_database.h"
+
+namespace office {
+namespace {
+
+using MaintenanceTest = SalesTest;
+
+TEST_F(MaintenanceTest, OpeningNeverCreatesAndCreatingNeverReplaces) {
+    add({sale("A")});
+    EXPECT_TRUE(raises(ErrorCode::NotADatabase, [] {
+        Database(salesPath, Table("Recipes", {{"Name"}}, {{"Name", IndexKind::Primary}}));
+    }));
+    const auto entries = nativeEntries(".");
+    EXPECT_TRUE(raises(ErrorCode::FileNotFound, [] { Database("NONE.MDB", sales); }));
+    EXPECT_TRUE(raises(ErrorCode::PathNotFound, [] { Database("NOWHERE\\NONE.MDB", sales); }));
+    EXPECT_TRUE(raises(ErrorCode::FileAlreadyExists, [] { createDatabase("sales.mdb", sales); }));
+    EXPECT_EQ(nativeEntries("."), entries);
+    EXPECT_EQ(open().count(), 1);
+}
+
+TEST_F(MaintenanceTest, ForeignAndDamagedFilesAreReportedAndLeftAsTheyWere) {
+    add(bulkySales("A", 50));
+    const std::string sound = readFile(salesPath);
+    constexpr std::size_t page = 4096;
+    const std::pair<std::string, ErrorCode> cases[] = {
+        {"", ErrorCode::NotADatabase},
+        {"a file of some other kind" + std::string(2 * page, '\0'), ErrorCode::NotADatabase},
+        {sound.substr(0, sound.size() / 2), ErrorCode::DatabaseDamaged},
+        {sound.substr(0, page) + std::string(sound.size() - page, '\0'), ErrorCode::DatabaseDamaged},
+    };
+    for (const auto& [content, code] : cases) {
+        replaceFile(salesPath, content);
+        EXPECT_TRUE(raises(code, [] { open().recreateIfEmpty(); })) << content.size();
+        EXPECT_TRUE(raises(code, [] { open().insert(sale("Z")); })) << content.size();
+        EXPECT_TRUE(raises(code, [] { SoleAccess(salesPath).repair(); })) << content.size();
+        EXPECT_TRUE(raises(code, [] { SoleAccess(salesPath).compact(); })) << content.size();
+        EXPECT_TRUE(readFile(salesPath) == content) << content.size();
+    }
+}
+
+TEST_F(MaintenanceTest, RepairRebuildsAnIndexThatDisagreesWithTheRows) {
+    add({sale("A", "SMITH")});
+    std::string content = readFile(salesPath);
+    content.replace(content.rfind("SMITH"), 5, "JONES");
+    replaceFile(salesPath, content);
+    const Condition smith = {"Buyer", Is::Equal, "SMITH"};
+    ASSERT_FALSE(open().find(smith));
+
+    SoleAccess(salesPath).repair();
+    EXPECT_EQ(open().find(smith), sale("A", "SMITH"));
+}
+
+TEST_F(MaintenanceTest, CompactingShrinksTheFileAndKeepsRowsAndRules) {
+    const std::function<void(const SoleAccess&)> ways[] = {
+        &SoleAccess::compact,
+        [](const SoleAccess& alone) {
+            alone.compactInto("NEW.MDB");
+            EXPECT_TRUE(raises(ErrorCode::FileAlreadyExists, [&] { alone.compactInto("new.mdb"); }));
+            alone.replaceWith("NEW.MDB");
+        },
+    };
+    add({sale("A", "SMITH")});
+    for (const auto& compact : ways) {
+        add(bulkySales("B", 300));
+        open().remove({"Buyer", Is::Equal, "BULK"});
+        const auto sizeBefore = fileSize(salesPath);
+
+        compact(SoleAccess(salesPath));
+        EXPECT_LT(fileSize(salesPath), sizeBefore / 10);
+        EXPECT_EQ(open().rows(), std::vector{sale("A", "SMITH")});
+        EXPECT_TRUE(raises(ErrorCode::DuplicateKey, [] { add({sale("a")}); }));
+        EXPECT_EQ(listFiles("."), Texts{"SALES.MDB"});
+    }
+}
+
+TEST_F(MaintenanceTest, AFullDiskLeavesTheOldFileAndNoPartOfANewOne) {
+    add(bulkySales("A", 50));
+    const std::string before = readFile(salesPath);
+    const std::function<void()> steps[] = {
+        [] { SoleAccess(salesPath).compact(); },
+        [] { SoleAccess(salesPath).compactInto("NEW.MDB"); },
+        [] { SoleAccess(salesPath).copyTo("NEW.MDB"); },
+        [] { createDatabase("NEW.MDB", sales); },
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(failureOf([&] {
+            const FullDisk disk(10'000);
+            step();
+        }));
+        EXPECT_EQ(open().rows().size(), 50);
+        EXPECT_TRUE(readFile(salesPath) == before);
+        EXPECT_EQ(listFiles("."), Texts{"SALES.MDB"});
+        EXPECT_THAT(nativeEntries("."), testing::Not(testing::Contains(testing::StartsWith(".writing"))));
+    }
+}
+
+}  // namespace
+}  // namespace office

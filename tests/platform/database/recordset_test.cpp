@@ -1,0 +1,173 @@
+#include "platform/database/sql.h"
+#include "tests/platform/database/sample_database.h"
+
+namespace office {
+namespace {
+
+class RecordsetTest : public SalesTest {
+protected:
+    RecordsetTest() { add({sale("C", "SMITH"), sale("A", "SMITH"), sale("D", "JONES"), sale("B", "YOUNG")}); }
+
+    static std::string at(const Recordset& rows) {
+        if (rows.hasRow()) return rows.row().text("Stock");
+        return std::string(rows.bof() ? "BOF" : "") + (rows.eof() ? "EOF" : "");
+    }
+
+    static Texts walk(Recordset& rows) {
+        Texts stocks;
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) stocks.push_back(at(rows));
+        return stocks;
+    }
+};
+
+TEST_F(RecordsetTest, MovesStopAtBofAndEof) {
+    Recordset rows = open().recordset();
+    const std::pair<void (Recordset::*)(), const char*> moves[] = {
+        {&Recordset::moveNext, "B"},       {&Recordset::moveFirst, "A"},  {&Recordset::movePrevious, "BOF"},
+        {&Recordset::movePrevious, "BOF"}, {&Recordset::moveNext, "A"},   {&Recordset::moveLast, "D"},
+        {&Recordset::moveNext, "EOF"},     {&Recordset::moveNext, "EOF"}, {&Recordset::movePrevious, "D"},
+    };
+    for (const auto& [move, place] : moves) {
+        (rows.*move)();
+        EXPECT_EQ(at(rows), place);
+    }
+
+    open().removeAll();
+    for (const auto& [move, place] : moves) {
+        rows.requery();
+        (rows.*move)();
+        EXPECT_EQ(at(rows), "BOFEOF");
+    }
+    EXPECT_TRUE(raises(ErrorCode::NoCurrentRecord, [&] { rows.row(); }));
+    EXPECT_TRUE(raises(ErrorCode::NoCurrentRecord, [&] { rows.set("Buyer", "X"); }));
+    EXPECT_TRUE(raises(ErrorCode::NoCurrentRecord, [&] { rows.remove(); }));
+}
+
+TEST_F(RecordsetTest, FindsGoByTheRecordsetsOrderAndStayPutWithoutAMatch) {
+    Recordset rows = open().recordset({{"Buyer", Direction::Descending}});
+    EXPECT_EQ(walk(rows), (Texts{"B", "A", "C", "D"}));
+
+    const Condition smith = {"Buyer", Is::Equal, "smith "};
+    const std::tuple<bool (Recordset::*)(const Condition&), Condition, bool, const char*> finds[] = {
+        {&Recordset::findPrevious, smith, true, "C"},
+        {&Recordset::findPrevious, smith, true, "A"},
+        {&Recordset::findPrevious, smith, false, "A"},
+        {&Recordset::findNext, smith, true, "C"},
+        {&Recordset::findNext, smith, false, "C"},
+        {&Recordset::findFirst, stockIs("Z"), false, "C"},
+        {&Recordset::findFirst, {"Stock", Is::Greater, "A"}, true, "B"},
+        {&Recordset::findNext, {"Stock", Is::Greater, "A"}, true, "C"},
+        {&Recordset::findPrevious, {"Stock", Is::Less, "C"}, true, "A"},
+    };
+    for (const auto& [find, condition, matches, place] : finds) {
+        EXPECT_EQ((rows.*find)(condition), matches);
+        EXPECT_EQ(rows.noMatch(), !matches);
+        EXPECT_EQ(at(rows), place);
+    }
+}
+
+TEST_F(RecordsetTest, AddedAndRenamedRowsKeepTheirPlaceUntilTheRequery) {
+    Recordset rows = open().recordset();
+    rows.set("Stock", "x");
+    rows.update();
+    rows.addNew();
+    rows.set("Stock", "0");
+    rows.set("Buyer", "SMITH");
+    rows.update();
+    EXPECT_EQ(at(rows), "0");
+    EXPECT_EQ(walk(rows), (Texts{"x", "B", "C", "D", "0"}));
+
+    Texts smiths;
+    const Condition smith = {"Buyer", Is::Equal, "SMITH"};
+    for (rows.findFirst(smith); !rows.noMatch(); rows.findNext(smith)) smiths.push_back(at(rows));
+    EXPECT_EQ(smiths, (Texts{"x", "C", "0"}));
+
+    rows.requery();
+    EXPECT_EQ(walk(rows), (Texts{"0", "B", "C", "D", "x"}));
+}
+
+TEST_F(RecordsetTest, ARefusedRowStaysPendingAndAMoveDropsIt) {
+    Recordset rows = open().recordset();
+    rows.addNew();
+    rows.set("Stock", "b");
+    rows.set("Buyer", "TYPED");
+    EXPECT_TRUE(raises(ErrorCode::DuplicateKey, [&] { rows.update(); }));
+    EXPECT_TRUE(rows.isAdding());
+    rows.set("Stock", "E");
+    rows.update();
+    EXPECT_EQ(open().find(stockIs("E")), sale("E", "TYPED"));
+
+    rows.addNew();
+    rows.set("Stock", "F");
+    rows.moveFirst();
+    rows.update();
+    EXPECT_EQ(open().count(), 5);
+    EXPECT_EQ(rows.recordCount(), 5);
+}
+
+TEST_F(RecordsetTest, DeletingLeavesNoCurrentRowUntilTheNextMove) {
+    Recordset rows = open().recordset();
+    rows.moveNext();
+    rows.remove();
+    EXPECT_EQ(at(rows), "");
+    rows.moveNext();
+    EXPECT_EQ(at(rows), "C");
+    rows.movePrevious();
+    EXPECT_EQ(at(rows), "A");
+    EXPECT_EQ(rows.recordCount(), 3);
+    EXPECT_EQ(stocksOf(open()), (Texts{"A", "C", "D"}));
+}
+
+TEST_F(RecordsetTest, TwoUsersEditsOfDifferentFieldsBothSurvive) {
+    Recordset mine = open().recordset();
+    Recordset theirs = open().recordset();
+    mine.set("Buyer", "BROWN");
+    theirs.set("Plate", "XYZ");
+    theirs.update();
+    mine.update();
+    EXPECT_EQ(open().find(stockIs("A")), sale("A", "BROWN").set("Plate", "XYZ"));
+}
+
+TEST_F(RecordsetTest, AnEditOfARowThatAnotherUserDeletedLandsOnNoOtherRow) {
+    Recordset rows = open().recordset();
+    rows.findFirst(stockIs("B"));
+    // B was stored last, so SQLite gives its row number to E.
+    open().remove(stockIs("B"));
+    open().remove(stockIs("C"));
+    add({sale("E", "EVANS")});
+
+    rows.set("Buyer", "BROWN");
+    EXPECT_TRUE(raises(ErrorCode::RecordDeleted, [&] { rows.update(); }));
+    rows.remove();
+    EXPECT_EQ(open().find(stockIs("E")), sale("E", "EVANS"));
+    EXPECT_EQ(walk(rows), (Texts{"A", "D"}));
+}
+
+TEST_F(RecordsetTest, FindsAmongManyMatchesTakeTheNearestToo) {
+    add(bulkySales("K", 1000));
+    Recordset rows = open().recordset();
+    const Condition bulk = {"Buyer", Is::Equal, "BULK"};
+    rows.findFirst(stockIs("K500"));
+    rows.findPrevious(bulk);
+    EXPECT_EQ(at(rows), "K50");
+    rows.findNext(bulk);
+    EXPECT_EQ(at(rows), "K500");
+
+    rows.set("Stock", "E");
+    rows.update();
+    rows.findFirst(bulk);
+    EXPECT_EQ(at(rows), "K0");
+}
+
+TEST_F(RecordsetTest, FindsByAnIndexedFieldAndTheTablesOrderNeedNoScanOrSort) {
+    const auto plan = [](const std::string& tail) {
+        return OtherTool().run("EXPLAIN QUERY PLAN " + sql::select(sales, sql::key(sales)) + tail);
+    };
+    for (const Condition& where : {stockIs("A"), {"Plate", Is::Greater, "A"}, {"Buyer", Is::Equal, "A"}})
+        EXPECT_THAT(plan(sql::where(sales, where)),
+                    testing::ContainsRegex("SEARCH Sales USING .*INDEX " + where.field));
+    EXPECT_THAT(plan(sql::orderBy(sales, {})), testing::EndsWith("INDEX Stock|"));
+}
+
+}  // namespace
+}  // namespace office
