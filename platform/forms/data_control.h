@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/database/database.h"
+#include "platform/forms/control.h"
+
+namespace office {
+
+enum class DataAction {
+    Cancel,
+    MoveFirst,
+    MovePrevious,
+    MoveNext,
+    MoveLast,
+    AddNew,
+    Update,
+    Delete,
+    Find,
+    Refresh,
+    Close,
+    Unload
+};
+
+/// A record bar that shows one row of a table in the controls bound to it. Its text is the caption between the four
+/// arrows, which are named "dtaOrv.first", ".previous", ".next" and ".last" and have their own tool tips.
+///
+/// Each action runs Validate, then writes the bound controls that have changed, then acts; Delete writes nothing. It
+/// answers false when Validate cancelled it. When a write fails it raises, and row and controls stay as they are.
+class DataControl : public Container {
+public:
+    DataControl(Container& container, const Design& design);
+
+    /// The handler may set the action to Cancel. What it puts into bound controls is written to the row being *left*.
+    /// The window's unloading is an action too: cancelling that one drops the changes, and a failed write keeps the
+    /// window.
+    Event<DataAction&> onValidate;
+    /// After the controls have been filled from another row, a new one, or none.
+    Event<> onReposition;
+    /// A failure of an arrow or of the write at unloading is about to be shown. The handler may give it a title.
+    Event<Message&> onError;
+
+    /// A text box, combo, label or check box.
+    void bind(Control& control, std::string field);
+
+    /// Shows the first row. Raises, and stays closed, when the table cannot be read.
+    void open(std::string_view path, const Table& table);
+    /// Lets go of the file and empties the controls.
+    bool close();
+    bool isOpen() const { return source_.has_value(); }
+    /// Both raise while the control is closed. After writing to the database directly, refresh.
+    const Recordset& recordset() const;
+    Database& database();
+    /// A stored or a new row is shown. Without one, whatever is typed is written nowhere.
+    bool hasRow() const { return source_ && source_->rows.hasRow(); }
+    bool isAdding() const { return source_ && source_->rows.isAdding(); }
+
+    /// The moves stop at the first and the last row, and answer false when there was none to go to.
+    bool moveFirst();
+    bool movePrevious();
+    bool moveNext();
+    bool moveLast();
+    /// Without a match these answer false, and the row stays.
+    bool findFirst(const Condition& condition);
+    bool findNext(const Condition& condition);
+    bool findPrevious(const Condition& condition);
+    /// Takes in the rows that have been added elsewhere, and shows the first row.
+    bool refresh();
+
+    /// Empties the controls for a new row, which is stored only if one of them is then changed.
+    bool addNew();
+    /// A stored new row stays current, and is the last until the next refresh.
+    bool update();
+    /// Deletes the row and shows the next, else the last, else none.
+    bool remove();
+
+    /// Whether a bound control shows something other than what it was filled with.
+    bool changed() const;
+    /// Drops the changes, or the whole new row, and shows the stored row again. Runs no Validate.
+    void cancelUpdate();
+
+    bool readOnly() const { return readOnly_; }
+    /// Writes the changes first. While read-only the controls take no typing, and adding and deleting raise.
+    void setReadOnly(bool readOnly);
+
+private:
+    struct Binding {
+        Control* control;
+        std::string field;
+        Value filledWith;
+    };
+    struct Source {
+        Database database;
+        Recordset rows;
+    };
+    using Move = void (Recordset::*)();
+    using Find = bool (Recordset::*)(const Condition&);
+
+    void drawText() override;
+    void drawPlace() override;
+
+    void addArrows();
+    void unloading(bool& keepWindow);
+    Message report(const RuntimeError& error) const;
+
+    Recordset& rows();
+    void requireWritable() const;
+    bool validate(DataAction action) const;
+    bool prepare(DataAction action);
+    bool go(DataAction action, Move forth, Move back);
+    bool find(Find search, const Condition& condition);
+    void writeChanges();
+    void fillControls();
+    void showRow();
+
+    std::vector<Binding> bindings_;
+    std::optional<Source> source_;
+    bool readOnly_ = false;
+    bool unloadRefused_ = false;
+};
+
+}  // namespace office
