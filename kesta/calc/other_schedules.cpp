@@ -18,7 +18,7 @@ double periodicRate(const Deal& deal) {
 }
 
 /// The months that `periods` of the deal's schedule and `extraMonths` make, to the nearest.
-Integer contractMonths(const Deal& deal, int periods, std::int64_t extraMonths = 0) {
+Integer contractMonths(const Deal& deal, std::int64_t periods, std::int64_t extraMonths = 0) {
     const auto months = divideToNearest(extraMonths * deal.PmtSched + periods * monthsPerYear, deal.PmtSched);
     return toInteger(static_cast<double>(months));
 }

@@ -45,7 +45,8 @@ void spreadTaxCredit(Deal& deal) {
 CreditMonths monthsCovered(const Deal& deal, Currency credit, Currency eachMonth) {
     const bool tradeQualifies = deal.LseTradeAllow > 0_money && deal.LseTradeAllow < deal.CapCost;
     if (!tradeQualifies || eachMonth == 0_money) return {};
-    return {std::min<std::int64_t>(divideDown((credit * 100).units(), eachMonth.units()), 100 * deal.LseTerm)};
+    const std::int64_t term = deal.LseTerm;
+    return {std::min(divideDown((credit * 100).units(), eachMonth.units()), 100 * term)};
 }
 
 CreditMonths monthsOfTax(const Deal& deal) {
