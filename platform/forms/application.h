@@ -6,7 +6,7 @@
 
 namespace office {
 
-/// The whole of a program's main(): runs `start`, then serves its windows until the last of them has gone.
+/// The whole of a program's main(): enters its folder, runs `start`, and serves its windows until the last has gone.
 /// The name is the title of boxes that have none of their own.
 int runProgram(std::string_view name, const std::function<void()>& start);
 

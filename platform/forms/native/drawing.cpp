@@ -1,0 +1,222 @@
+#include "platform/forms/native/drawing.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "platform/forms/screen.h"
+#include "platform/runtime/encoding.h"
+#include "platform/runtime/text.h"
+
+namespace office {
+namespace {
+
+constexpr Twips screenHeight = 9000;
+constexpr double twipsPerPoint = 20;
+
+Screen screenSize;
+double pixelsPerTwip = 1;
+
+/// Fusion, with its fixed-size parts scaled like everything else.
+class OfficeStyle : public QProxyStyle {
+public:
+    OfficeStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight: return toPixels(165);
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing: return toPixels(40);
+            case PM_ScrollBarExtent: return toPixels(195);
+            case PM_MessageBoxIconSize: return toPixels(420);
+            default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        switch (hint) {
+            // Alt alone would move the keyboard to the menu bar, which is no control.
+            case SH_MenuBar_AltKeyNavigation:
+            case SH_ComboBox_Popup:
+            case SH_DialogButtonBox_ButtonsHaveIcons:
+            case SH_DialogButtonLayout:
+            case SH_EtchDisabledText:
+            case SH_ItemView_ActivateItemOnSingleClick: return 0;
+            case SH_UnderlineShortcut: return 1;
+            default: return QProxyStyle::styleHint(hint, option, widget, result);
+        }
+    }
+};
+
+/// The programs choose colours for a light background, whatever the desktop's theme.
+QPalette lightPalette() {
+    const QColor face(*colours::face);
+    QPalette palette(face, face);
+    palette.setColor(QPalette::Highlight, QColor(0x2F6FB5));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Disabled, role, QColor(0x787878));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, face);
+    return palette;
+}
+
+bool isFixedPitch(const Font& font) {
+    return font.name == "Terminal" || font.name == "Fixedsys" || font.name.starts_with("Courier");
+}
+
+bool isLiteralAmpersand(std::string_view caption, std::size_t at) {
+    if (at + 1 == caption.size() || caption[at + 1] == ' ') return true;
+    const std::string_view around = at > 0 ? caption.substr(at - 1, 3) : "";
+    return around == "A&H" || around == "F&I";
+}
+
+/// The caption without its mark, and the position of the access key in it.
+std::pair<std::string, std::size_t> parseCaption(std::string_view caption) {
+    std::string shown;
+    std::size_t key = std::string::npos;
+    for (std::size_t at = 0; at < caption.size(); ++at) {
+        if (caption[at] == '&' && !isLiteralAmpersand(caption, at) && caption[++at] != '&') key = shown.size();
+        shown += caption[at];
+    }
+    return {shown, key};
+}
+
+int widthOf(const QString& text, const QFont& font) {
+    return QFontMetrics(font).size(0, text).width();
+}
+
+}  // namespace
+
+QString toQt(std::string_view text) {
+    QString result;
+    result.reserve(static_cast<qsizetype>(text.size()));
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at, 2) == lineEnd) ++at;
+        result += text[at] == '\r' ? u'\n' : text[at] == '\0' ? u' ' : toCodePoint(text[at]);
+    }
+    return result;
+}
+
+std::string fromQt(const QString& text) {
+    std::string result;
+    for (const QChar character : text) {
+        if (character == u'\n') result += '\r';
+        result += fromCodePoint(character.unicode()).value_or('?');
+    }
+    return result;
+}
+
+QString toQtCaption(std::string_view caption) {
+    const auto [shown, key] = parseCaption(caption);
+    const auto escaped = [](std::string_view part) { return toQt(replaceAll(part, "&", "&&")); };
+    if (key == std::string::npos) return escaped(shown);
+    return escaped(shown.substr(0, key)) + u'&' + escaped(shown.substr(key));
+}
+
+QString withoutAccessKey(std::string_view caption) {
+    return toQt(parseCaption(caption).first);
+}
+
+char accessKeyOf(std::string_view caption) {
+    const auto [shown, key] = parseCaption(caption);
+    return key == std::string::npos ? '\0' : upper(shown[key]);
+}
+
+void prepareDrawing() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // On an upright screen the windows must still fit across.
+    const int usedHeight = std::min(area.height(), area.width() * 5 / 6);
+    pixelsPerTwip = usedHeight / static_cast<double>(screenHeight);
+    screenSize = {toTwips(area.width()), screenHeight};
+
+    QApplication::setStyle(new OfficeStyle);
+    QApplication::setPalette(lightPalette());
+    QApplication::setFont(toQt(Font{}));
+}
+
+Screen screen() {
+    return screenSize;
+}
+
+void setScreen(Screen size) {
+    constexpr double fullHdPixelsPerTwip = 1080.0 / screenHeight;
+    screenSize = size;
+    pixelsPerTwip = fullHdPixelsPerTwip;
+    QApplication::setFont(toQt(Font{}));
+}
+
+QRect workArea() {
+    return {QGuiApplication::primaryScreen()->availableGeometry().topLeft(),
+            QSize(toPixels(screenSize.width), toPixels(screenSize.height))};
+}
+
+int toPixels(Twips length) {
+    return static_cast<int>(std::lround(length * pixelsPerTwip));
+}
+
+QRect toPixels(const Rect& place) {
+    return {QPoint(toPixels(place.left), toPixels(place.top)),
+            QPoint(toPixels(place.right()) - 1, toPixels(place.bottom()) - 1)};
+}
+
+Twips toTwips(int pixels) {
+    return static_cast<Twips>(std::lround(pixels / pixelsPerTwip));
+}
+
+QFont toQt(const Font& font) {
+    QFont result(isFixedPitch(font) ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans"));
+    result.setStyleHint(isFixedPitch(font) ? QFont::Monospace : QFont::SansSerif);
+    result.setPixelSize(std::max(1, toPixels(static_cast<Twips>(font.size * twipsPerPoint))));
+    result.setBold(font.bold);
+    result.setUnderline(font.underline);
+    result.setItalic(font.italic);
+    result.setStretch(QFont::Unstretched);
+    return result;
+}
+
+void setFittingFont(QWidget& widget, const Font& font, const QString& text, int room) {
+    constexpr int narrowest = 80;
+    constexpr int narrowingStep = 5;
+    QFont result = toQt(font);
+    const int smallest = std::max(1, result.pixelSize() * 3 / 4);
+    while (!text.isEmpty() && widthOf(text, result) > room) {
+        if (result.stretch() > narrowest) {
+            result.setStretch(result.stretch() - narrowingStep);
+        } else if (result.pixelSize() > smallest) {
+            result.setPixelSize(result.pixelSize() - 1);
+        } else {
+            break;
+        }
+    }
+    widget.setFont(result);
+}
+
+bool fits(const QWidget& widget, const QString& text, int room) {
+    return widthOf(text, widget.font()) <= room;
+}
+
+Qt::Alignment toQt(Align align) {
+    return align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+}
+
+Twips textWidth(std::string_view text, const Font& font) {
+    return toTwips(widthOf(toQt(text), toQt(font)) + 1);
+}
+
+Hourglass::Hourglass() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Hourglass::~Hourglass() {
+    QGuiApplication::restoreOverrideCursor();
+}
+
+}  // namespace office

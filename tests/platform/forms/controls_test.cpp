@@ -1,0 +1,190 @@
+#include "platform/files/file_system.h"
+#include "platform/forms/file_lists.h"
+#include "platform/runtime/text.h"
+#include "tests/support/windows/window_test.h"
+
+namespace office {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Controls : public WindowTest {
+protected:
+    template <typename Kind>
+    Kind& add(Design design) {
+        design.at = {100, nextTop, 3000, 900};
+        nextTop += 1000;
+        Kind& control = window.add<Kind>(design);
+        control.onChange("", [this, &control] { log.push_back("change " + control.text()); });
+        if constexpr (requires { control.onClick; }) {
+            control.onClick("", [this, &control] { log.push_back("click " + control.text()); });
+        }
+        return control;
+    }
+
+    std::vector<std::string> taken() { return std::exchange(log, {}); }
+
+    Window window{{.name = "window", .at = {0, 0, 6000, 8000}}};
+    Twips nextTop = 100;
+    std::vector<std::string> log;
+};
+
+TEST_F(Controls, KeyPressFiltersTypedAndPastedTextAndMaxLengthLimitsOnlyThat) {
+    auto& box = add<TextBox>({.name = "box", .maxLength = 5});
+    box.onKeyPress("", [](int& key) {
+        const auto character = static_cast<char>(key);
+        key = isDigit(character) ? 0 : static_cast<unsigned char>(upper(character));
+    });
+    window.show();
+
+    type(
+        "\xE9"
+        "a1");
+    paste("b2\r\ncdef");
+    EXPECT_EQ(box.text().substr(1), "ABCD");
+    press("Backspace");
+    EXPECT_EQ(box.text(),
+              "\xC9"
+              "ABC");
+
+    box.setText("longer than five");
+    EXPECT_EQ(box.text(), "longer than five");
+    EXPECT_EQ(box.selStart(), 0U);
+}
+
+TEST_F(Controls, KeyDownCancelsEditingKeysButNeverCharacters) {
+    auto& box = add<TextBox>({.name = "box", .text = "abc"});
+    std::vector<std::pair<int, int>> seen;
+    box.onKeyDown("", [&](Key& key) {
+        seen.emplace_back(key.code, key.shift);
+        key.cancel();
+    });
+    window.show();
+
+    press("Del End Ctrl+F1 Alt+= PgUp X");
+    EXPECT_EQ(box.text(), "xabc");
+    EXPECT_THAT(seen, ElementsAre(std::pair(46, 0), std::pair(35, 0), std::pair(112, 2), std::pair(187, 4),
+                                  std::pair(33, 0), std::pair(88, 0)));
+}
+
+TEST_F(Controls, GotFocusComesAfterTheClickHasPlacedTheCaret) {
+    add<Button>({.name = "button"});
+    auto& box = add<TextBox>({.name = "box", .text = "1500"});
+    box.onGotFocus("", [&] { box.select(0); });
+    window.show();
+    click("box");
+    EXPECT_EQ(box.selStart(), 0U);
+}
+
+TEST_F(Controls, AMultiLineBoxKeepsEnterAndCountsLineEndsAsTwo) {
+    auto& box = add<TextBox>({.name = "box", .maxLength = 6, .multiLine = true});
+    add<Button>({.name = "ok", .isDefault = true});
+    window.show();
+    press("A Enter B Enter C D E");
+    EXPECT_EQ(box.text(), "a\r\nb\r\n");
+    EXPECT_EQ(box.selStart(), 6U);
+}
+
+TEST_F(Controls, SettingRunsHandlersAtOnceAndOnlyOnARealChange) {
+    auto& check = add<CheckBox>({.name = "check", .text = "A&H"});
+    auto& label = add<Label>({.name = "label"});
+    window.onResize("", [&] { log.push_back("resize"); });
+    window.load();
+    for (int twice = 0; twice < 2; ++twice) {
+        check.setChecked(true);
+        label.setText("x");
+        window.setWidth(7001);
+    }
+    EXPECT_THAT(taken(), ElementsAre("click A&H", "change x", "resize"));
+    EXPECT_EQ(window.width(), 7001);
+}
+
+TEST_F(Controls, ChecksAndOptionsFollowMouseSpaceArrowsAndAccessKeys) {
+    auto& check = add<CheckBox>({.name = "check", .text = "A&H &Tax"});
+    auto& newCar = add<OptionButton>({.name = "new", .text = "&New", .checked = true});
+    auto& usedCar = add<OptionButton>({.name = "used", .text = "&Used"});
+    window.show();
+
+    press("Space Alt+H Alt+T");
+    click("check");
+    EXPECT_TRUE(check.checked());
+    EXPECT_EQ(taken().size(), 3U);
+
+    press("Tab Down");
+    click("used");
+    EXPECT_THAT(taken(), ElementsAre("click &Used"));
+    EXPECT_TRUE(usedCar.checked() && !newCar.checked());
+    press("Tab Tab");
+    EXPECT_EQ(focused(), "used");
+}
+
+TEST_F(Controls, AComboPicksOnlyWhenTheUserOrTheIndexSaysSo) {
+    auto& combo = add<ComboBox>({.name = "combo", .text = "start"});
+    add<TextBox>({.name = "other"});
+    for (const char* item : {"Monthly", "Weekly"}) combo.addItem(item);
+    window.show();
+    EXPECT_EQ(combo.text(), "start");
+
+    fill("combo", "M");
+    combo.setText("Weekly");
+    click("combo");
+    press("Enter Tab");
+    EXPECT_THAT(taken(), ElementsAre("change M", "change Weekly"));
+    EXPECT_EQ(combo.count(), 2);
+
+    press("Shift+Tab Up");
+    pick("combo", "Weekly");
+    combo.setListIndex(1);
+    EXPECT_THAT(taken(), ElementsAre("click Monthly", "click Weekly"));
+}
+
+TEST_F(Controls, ASortedListKeepsItsPickAndData) {
+    auto& list = add<ListBox>({.name = "list", .sorted = true, .checkBoxes = true});
+    list.onDblClick("", [&] { log.push_back("double"); });
+    list.addItem("pear", 7);
+    list.addItem("Quince", 8);
+    window.show();
+
+    press("Down Space");
+    list.addItem("Apple", 9);
+    EXPECT_THAT(list.items(), ElementsAre("Apple", "pear", "Quince"));
+    EXPECT_EQ(list.itemData(list.listIndex()), 7);
+    EXPECT_TRUE(list.itemChecked(1));
+
+    doubleClick("list", "Quince");
+    list.removeItem(2);
+    EXPECT_EQ(list.listIndex(), ItemList::none);
+    EXPECT_THAT(taken(), ElementsAre("click pear", "click Quince", "double"));
+    EXPECT_TRUE(raises(ErrorCode::Subscript, [&] { list.item(2); }));
+}
+
+TEST_F(Controls, FolderAndFileListsWalkTheOffice) {
+    makeFolder("C:\\KS\\Old");
+    for (const char* name : {"b.W", "a.r", "c.txt"}) replaceFile(std::string("C:\\KS\\Old\\") + name, "");
+    auto& folders = add<FolderList>({.name = "folders"});
+    auto& files = add<FileList>({.name = "files"});
+    window.show();
+
+    press("End");
+    EXPECT_EQ(folders.highlightedPath(), "C:\\KS\\Old");
+    EXPECT_EQ(folders.path(), "C:\\KS");
+    press("Enter");
+    files.list(folders.path(), "*.W;*.R");
+    EXPECT_THAT(files.items(), ElementsAre("a.r", "b.W"));
+
+    EXPECT_TRUE(raises(ErrorCode::PathNotFound, [&] { folders.setPath("C:\\NOWHERE"); }));
+    EXPECT_EQ(folders.path(), "C:\\KS\\Old");
+}
+
+TEST_F(Controls, ACaptionIsNarrowedToFitAsFarAsItStaysReadable) {
+    auto& label = add<Label>({.name = "label", .text = "Amount Financed"});
+    window.show();
+    label.setWidth(textWidth(label.text(), label.font()) * 3 / 4);
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+    label.setWidth(200);
+    EXPECT_THAT(layoutFaults(), testing::Contains("label clips \"Amount Financed\""));
+}
+
+}  // namespace
+}  // namespace office
