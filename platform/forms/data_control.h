@@ -1,13 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/database/database.h"
-#include "platform/forms/control.h"
+#include "platform/forms/record_bar.h"
 
 namespace office {
 
@@ -26,12 +25,11 @@ enum class DataAction {
     Unload
 };
 
-/// A record bar that shows one row of a table in the controls bound to it. Its text is the caption between the four
-/// arrows, which are named "dtaOrv.first", ".previous", ".next" and ".last" and have their own tool tips.
+/// A record bar that shows one row of a table in the controls bound to it.
 ///
 /// Each action runs Validate, then writes the bound controls that have changed, then acts; Delete writes nothing. It
 /// answers false when Validate cancelled it. When a write fails it raises, and row and controls stay as they are.
-class DataControl : public Container {
+class DataControl : public RecordBar {
 public:
     DataControl(Container& container, const Design& design);
 
@@ -71,7 +69,7 @@ public:
     /// Takes in the rows that have been added elsewhere, and shows the first row.
     bool refresh();
 
-    /// Empties the controls for a new row, which is stored only if one of them is then changed.
+    /// Empties the controls for a new row. Leaving it drops it, unless one of them has been changed.
     bool addNew();
     /// A stored new row stays current, and is the last until the next refresh.
     bool update();
@@ -92,6 +90,8 @@ private:
         Control* control;
         std::string field;
         Value filledWith;
+
+        bool changed() const;
     };
     struct Source {
         Database database;
@@ -100,20 +100,24 @@ private:
     using Move = void (Recordset::*)();
     using Find = bool (Recordset::*)(const Condition&);
 
-    void drawText() override;
-    void drawPlace() override;
-
-    void addArrows();
+    void followArrow(Arrow arrow);
     void unloading(bool& keepWindow);
     Message report(const RuntimeError& error) const;
 
     Recordset& rows();
+    void requireOpen() const;
     void requireWritable() const;
     bool validate(DataAction action) const;
+    /// Validates, and writes what has changed.
     bool prepare(DataAction action);
     bool go(DataAction action, Move forth, Move back);
+    /// Moves `forth`, and `back` if that finds no row.
+    bool travel(Move forth, Move back);
     bool find(Find search, const Condition& condition);
-    void writeChanges();
+
+    bool mustWrite() const;
+    void write();
+    void markUnchanged();
     void fillControls();
     void showRow();
 

@@ -1,0 +1,210 @@
+#include "platform/forms/data_control.h"
+
+#include "platform/runtime/text.h"
+#include "tests/support/windows/window_test.h"
+
+namespace office {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char path[] = "CARS.MDB";
+const Table cars("Cars",
+                 {{"Stock", FieldType::Text, 8, EmptyText::Refused},
+                  {"Make", FieldType::Text, 10},
+                  {"Status", FieldType::Text, 1},
+                  {"Sold", FieldType::Date},
+                  {"Paid", FieldType::YesNo}},
+                 {{"Stock", IndexKind::Primary}});
+
+struct frmCars : Window {
+    frmCars() : Window({.name = "frmCars", .at = {0, 0, 6000, 4000}}) {
+        dtaCars.bind(txtStock, "Stock");
+        dtaCars.bind(lblStock, "Stock");
+        dtaCars.bind(txtMake, "Make");
+        dtaCars.bind(txtSold, "Sold");
+        dtaCars.bind(cboStatus, "Status");
+        dtaCars.bind(chkPaid, "Paid");
+        cboStatus.setItems({"N", "U"});
+        txtMake.onLostFocus("MAKE", [this] { txtMake.setText(upper(txtMake.text())); });
+        dtaCars.onError("DATA", [](Message& message) { message.title = "CARS"; });
+        onLoad("LOAD", [this] { dtaCars.open(path, cars); });
+    }
+
+    TextBox& txtStock = add<TextBox>({.name = "txtStock", .at = {120, 120, 1500, 300}});
+    Label& lblStock = add<Label>({.name = "lblStock", .at = {1800, 120, 1500, 300}});
+    TextBox& txtMake = add<TextBox>({.name = "txtMake", .at = {120, 520, 1500, 300}});
+    TextBox& txtSold = add<TextBox>({.name = "txtSold", .at = {120, 920, 1500, 300}});
+    ComboBox& cboStatus = add<ComboBox>({.name = "cboStatus", .at = {120, 1320, 1500, 300}});
+    CheckBox& chkPaid = add<CheckBox>({.name = "chkPaid", .at = {120, 1720, 1500, 300}, .text = "Paid"});
+    DataControl& dtaCars = add<DataControl>({.name = "dtaCars", .at = {120, 2200, 2500, 300}, .text = "RECORD"});
+};
+
+class DataControlTest : public WindowTest {
+protected:
+    DataControlTest() {
+        createDatabase(path, cars);
+        Database database(path, cars);
+        database.insert(car("A").set("Make", "ALDER").set("Sold", Date(2004, 3, 5)).set("Paid", true));
+        database.insert(car("B"));
+        database.insert(car("C").set("Make", "CEDAR"));
+        theWindow<frmCars>().show();
+        settle();
+    }
+
+    static Row car(const char* stock) { return Row(cars).set("Stock", stock); }
+    static std::optional<Row> stored(const char* stock) {
+        return Database(path, cars).find({"Stock", Is::Equal, stock});
+    }
+    static DataControl& data() { return control<DataControl>("dtaCars"); }
+};
+
+TEST_F(DataControlTest, TheArrowsShowEachRowAndStopAtTheEnds) {
+    EXPECT_THAT(layoutFaults(), testing::IsEmpty());
+    EXPECT_EQ(text("txtSold"), "03/05/2004");
+    const std::tuple<std::string, std::string, std::string, bool> steps[] = {
+        {"previous", "A", "ALDER", true}, {"next", "B", "", false},     {"last", "C", "CEDAR", false},
+        {"next", "C", "CEDAR", false},    {"previous", "B", "", false}, {"first", "A", "ALDER", true},
+    };
+    for (const auto& [arrow, stock, make, paid] : steps) {
+        click("dtaCars." + arrow);
+        EXPECT_EQ(text("lblStock"), stock) << arrow;
+        EXPECT_EQ(text("txtMake"), make) << arrow;
+        EXPECT_EQ(checked("chkPaid"), paid) << arrow;
+    }
+    EXPECT_EQ(stored("B"), car("B"));
+}
+
+TEST_F(DataControlTest, AnArrowLeavesTheFocusedBoxAndWritesOnlyWhatChanged) {
+    click("dtaCars.next");
+    pick("cboStatus", "U");
+    click("chkPaid");
+    click("txtMake");
+    type("birch");
+    Database(path, cars).update(car("B"), car("B").set("Sold", "1/2/2003"));
+
+    click("dtaCars.next");
+    EXPECT_EQ(stored("B"), car("B").set("Make", "BIRCH").set("Status", "U").set("Paid", true).set("Sold", "1/2/2003"));
+    EXPECT_EQ(text("txtMake"), "CEDAR");
+    EXPECT_EQ(focused(), "txtMake");
+}
+
+TEST_F(DataControlTest, EveryWayOfLeavingARowWritesIt) {
+    const std::function<void()> ways[] = {
+        [] { data().update(); },  [] { data().findFirst({"Stock", Is::Equal, "none"}); },
+        [] { data().refresh(); }, [] { data().addNew(); },
+        [] { data().close(); },   [] { data().setReadOnly(true); },
+        [] { closeWindow(); },
+    };
+    std::string make;
+    for (const auto& leave : ways) {
+        data().setReadOnly(false);
+        data().open(path, cars);
+        fill("txtMake", make += 'X');
+        leave();
+        EXPECT_EQ(stored("A")->text("Make"), make);
+    }
+    EXPECT_EQ(front(), "");
+    EXPECT_EQ(Database(path, cars).count(), 3);
+}
+
+TEST_F(DataControlTest, ValidateSeesEachActionAndMayCancelIt) {
+    std::vector<DataAction> seen;
+    int repositions = 0;
+    data().onValidate("VALIDATE",
+                      [&](DataAction& action) { seen.push_back(std::exchange(action, DataAction::Cancel)); });
+    data().onReposition("REPOSITION", [&] { ++repositions; });
+
+    fill("txtMake", "TYPED");
+    click("dtaCars.next");
+    EXPECT_FALSE(data().addNew());
+    EXPECT_FALSE(data().update());
+    EXPECT_FALSE(data().remove());
+    EXPECT_FALSE(data().findFirst({"Stock", Is::Equal, "C"}));
+    EXPECT_EQ(text("txtMake"), "TYPED");
+    closeWindow();
+
+    using enum DataAction;
+    EXPECT_THAT(seen, ElementsAre(MoveNext, AddNew, Update, Delete, Find, Unload));
+    EXPECT_EQ(repositions, 0);
+    EXPECT_EQ(stored("A")->text("Make"), "ALDER");
+}
+
+TEST_F(DataControlTest, ARefusedNewRowStaysAsTypedUntilItIsMendedOrDropped) {
+    data().addNew();
+    fill("txtStock", "b");
+    fill("txtMake", "TAKEN BACK");
+    fill("txtSold", "1/2/2003");
+    EXPECT_TRUE(raises(ErrorCode::DuplicateKey, [] { data().update(); }));
+    EXPECT_EQ(text("txtSold"), "1/2/2003");
+
+    fill("txtStock", "D");
+    control("txtMake").setText("");
+    EXPECT_TRUE(data().update());
+    EXPECT_EQ(stored("D"), car("D").set("Sold", "1/2/2003").set("Paid", false));
+    EXPECT_EQ(text("lblStock"), "D");
+
+    data().addNew();
+    fill("txtStock", "E");
+    click("chkPaid");
+    data().cancelUpdate();
+    EXPECT_EQ(text("txtStock"), "D");
+    data().moveFirst();
+    EXPECT_EQ(Database(path, cars).count(), 4);
+}
+
+TEST_F(DataControlTest, AFailedWriteKeepsTheRowAndTheWindowUntilTheUserGivesItUp) {
+    fill("txtSold", "SOON");
+    expectMessage(HasSubstr("Sold cannot be \"SOON\""), "CARS");
+    click("dtaCars.next");
+    expectMessage(HasSubstr("SOON"), "CARS");
+    closeWindow();
+    expectQuestion(HasSubstr("LOSE THE CHANGES"), Answer::No);
+    closeWindow();
+    EXPECT_EQ(text("txtSold"), "SOON");
+
+    expectQuestion(HasSubstr("LOSE THE CHANGES"), Answer::Yes);
+    closeWindow();
+    EXPECT_EQ(front(), "");
+    EXPECT_EQ((*stored("A"))["Sold"], Date(2004, 3, 5));
+}
+
+TEST_F(DataControlTest, AnEditOfARowDeletedElsewhereIsReportedOnce) {
+    fill("txtMake", "TYPED");
+    Database(path, cars).remove({"Stock", Is::Equal, "A"});
+    expectMessage(HasSubstr("deleted"));
+    click("dtaCars.next");
+    EXPECT_EQ(text("txtMake"), "TYPED");
+    click("dtaCars.next");
+    EXPECT_EQ(text("txtStock"), "B");
+}
+
+TEST_F(DataControlTest, DeletingShowsTheNextRowElseTheLastElseNone) {
+    data().moveNext();
+    fill("txtSold", "NO DATE");
+    for (const char* shown : {"C", "A", ""}) {
+        EXPECT_TRUE(data().remove());
+        EXPECT_EQ(text("txtStock"), shown);
+    }
+    EXPECT_FALSE(data().hasRow());
+    click("dtaCars.last");
+    EXPECT_TRUE(data().close());
+    SoleAccess(path).compact();
+}
+
+TEST_F(DataControlTest, ReadOnlyTakesNoTypingAndWritesNothing) {
+    data().setReadOnly(true);
+    click("txtMake");
+    type("X");
+    EXPECT_EQ(text("txtMake"), "ALDER");
+    EXPECT_TRUE(raises(ErrorCode::PermissionDenied, [] { data().remove(); }));
+
+    control("txtMake").setText("BY CODE");
+    data().setReadOnly(false);
+    data().moveNext();
+    EXPECT_EQ(stored("A")->text("Make"), "ALDER");
+}
+
+}  // namespace
+}  // namespace office
