@@ -1,0 +1,302 @@
+#include "veq/records/windows/record_window.h"
+
+#include "platform/files/file_system.h"
+#include "tests/veq/records/windows/inventory_window_test.h"
+#include "veq/records/settings.h"
+
+namespace office::veq {
+namespace {
+
+using testing::_;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+const std::string stockNumberBox = "txtVeq[0]";
+const std::string makeBox = "txtVeq[2]";
+const std::string priceBox = "txtVeq[12]";
+const std::string invoiceBox = "txtVeq[13]";
+const std::string dateInBox = "txtVeq[16]";
+const std::string wholesaleBox = "txtVeq[18]";
+
+class RecordWindow : public InventoryWindowTest {
+protected:
+    static void startWithThree() {
+        for (const char* stockNumber : {"D4", "B2", "F6"}) stock(stockNumber, {{"Make", "Examplar"}});
+        start();
+    }
+
+    static std::string shown() { return text(stockNumberBox); }
+    static bool adding() { return text("dtaVeqData") == "Add Mode"; }
+
+    void find(std::optional<std::string> answer) {
+        expectInput("ENTER STOCK NUMBER", std::move(answer));
+        press("Alt+N");
+    }
+
+    void deleteShown() {
+        expectQuestion("YOU ARE ABOUT TO DELETE THIS RECORD, IS THIS OK", Answer::Yes);
+        press("Alt+D");
+    }
+
+    void cancel(Answer answer) {
+        expectQuestion("YOU ARE ABOUT TO LOSE THIS RECORD.\rIS THIS WHAT YOU WANT TO DO", answer);
+        press("Esc");
+    }
+};
+
+TEST_F(RecordWindow, AnEmptyInventoryStartsAddingAndTheKeyboardEntersAVehicle) {
+    start();
+    EXPECT_EQ(text("frmRec"), "INVENTORY VER8.07 for ");
+    ASSERT_TRUE(adding());
+    for (const char* entry : {"1u", "a_7", "99", "Ex,amplar"}) {
+        type(entry);
+        press("Tab");
+    }
+    press("Alt+V");
+
+    EXPECT_EQ(text("dtaVeqData"), "  RECORD");
+    EXPECT_EQ(focused(), "cboStatus");
+    EXPECT_EQ(stored("a7", "Status"), "U");
+    EXPECT_EQ(stored("a7", "Year"), "1999");
+    EXPECT_EQ(stored("a7", "Make"), "Examplar");
+    EXPECT_EQ(stored("a7", "DateIn"), "03/15/2024");
+}
+
+TEST_F(RecordWindow, EveryFieldHasABoxAndEveryPageFitsItsControls) {
+    saveSettings({.OptCoach = true, .OptEngTran = true, .OptLength = true, .OptAcct = true, .OptRVWeb = true});
+    Row vehicle(inventoryTable());
+    for (const Field& field : inventoryTable().fields()) {
+        const std::string position = std::to_string(inventoryTable().positionOf(field.name));
+        vehicle.set(field.name, field.size == 1 ? position.substr(0, 1) : position);
+    }
+    stock("0");
+    openInventory().insert(vehicle);
+    start();
+    press("PgUp");
+    EXPECT_EQ(loadedWindow<frmRec>()->boxes.shown(), vehicle);
+    EXPECT_EQ(text("txtStkCd[14]"), "33");
+    EXPECT_EQ(text("txtCAcct2[15]"), "139");
+    EXPECT_EQ(text("lblVeqTrans[1]"), "30");
+
+    press("PgDown");
+    for (int page = 0; page < 3; ++page) {
+        clickTab("tabVeq", page);
+        EXPECT_THAT(layoutFaults(), IsEmpty()) << "page " << page;
+    }
+    EXPECT_NEAR(control("fraAcct").top() + control("txtCPost[15]").top(), control("txtCost[15]").top(), 5);
+}
+
+TEST_F(RecordWindow, ASaveThatIsRefusedKeepsWhatWasTyped) {
+    startWithThree();
+    press("Alt+A");
+    fill(makeBox, "Typed");
+    expectMessage("CAN'T SAVE RECORD WITHOUT A STOCK # AND STATUS");
+    press("Alt+V");
+
+    pick("cboStatus", "N");
+    fill(stockNumberBox, "d4");
+    expectMessage(_, "SAVE CMD");
+    press("Alt+V PgUp");
+    EXPECT_TRUE(adding());
+    EXPECT_EQ(text(makeBox), "Typed");
+
+    fill(stockNumberBox, "C3");
+    click("cmdSave");
+    EXPECT_EQ(stored("C3", "Make"), "Typed");
+    EXPECT_EQ(shown(), "C3");
+    press("PgUp");
+    EXPECT_EQ(shown(), "D4");
+}
+
+TEST_F(RecordWindow, NothingButCancelOrExitDropsANewRecord) {
+    startWithThree();
+    press("PgUp Alt+A");
+    fill(stockNumberBox, "NEW");
+    press("Alt+C Alt+M PgDown Ctrl+End");
+    click("dtaVeqData.next");
+    for (const char* name : {"mnuAddRec", "mnuFindRecord", "mnuDelRecord", "mnuKSExport", "mnuReports"})
+        EXPECT_FALSE(control(name).enabled()) << name;
+    expectMessage("SAVE OR CANCEL THE NEW RECORD FIRST");
+    menu("mnuRebuild");
+    cancel(Answer::No);
+    EXPECT_EQ(shown(), "NEW");
+
+    cancel(Answer::Yes);
+    EXPECT_EQ(shown(), "B2");
+    EXPECT_TRUE(control("mnuReports").enabled());
+
+    press("Alt+A");
+    type("N");
+    fill(stockNumberBox, "NEW");
+    closeWindow();
+    EXPECT_EQ(front(), "");
+    EXPECT_EQ(openInventory().count(), 3U);
+}
+
+TEST_F(RecordWindow, CancelInAnEmptyInventoryRestsUntilTheStatusBoxIsEntered) {
+    start();
+    cancel(Answer::Yes);
+    EXPECT_FALSE(adding());
+    click("cboStatus");
+    EXPECT_TRUE(adding());
+}
+
+TEST_F(RecordWindow, TheMoveKeysStopAtTheEndsAndWorkOnTheMainPageOnly) {
+    startWithThree();
+    const std::pair<std::string, std::string> steps[] = {
+        {"PgDown", "B2"}, {"PgUp", "D4"},   {"Shift+PgUp End", "D4"}, {"Ctrl+End", "F6"},
+        {"PgUp", "F6"},   {"PgDown", "D4"}, {"Ctrl+Home", "B2"},      {"Alt+S PgUp Ctrl+End", "B2"},
+    };
+    for (const auto& [keys, expected] : steps) {
+        press(keys);
+        EXPECT_EQ(shown(), expected) << keys;
+    }
+    EXPECT_FALSE(control("mnuImportVeq").enabled());
+}
+
+TEST_F(RecordWindow, AnEditIsCompletedAndWrittenWhenTheRecordIsLeft) {
+    stock("A1", {{"Price", "1234.50"}, {"Make", "Examplar"}, {"DateIn", "01/02/2003"}});
+    stock("A2");
+    start();
+    press("Tab Tab Tab Enter Esc");
+    EXPECT_EQ(text(makeBox), "Examplar");
+
+    click("txtVeq[11]");
+    press("Tab");
+    EXPECT_EQ(text(priceBox), "1234.5");
+    type("9");
+    press("PgUp");
+    EXPECT_EQ(stored("A1", "Price"), "9.00");
+    EXPECT_EQ(stored("A1", "DateIn"), "01/02/2003");
+}
+
+TEST_F(RecordWindow, PagingFromAnEmptyYearBoxChangesNoRecord) {
+    startWithThree();
+    press("Tab Tab PgUp PgUp");
+    EXPECT_EQ(stored("B2", "Year"), "");
+    EXPECT_EQ(stored("D4", "Year"), "");
+}
+
+TEST_F(RecordWindow, AnEditThatCannotBeWrittenHoldsTheWindow) {
+    startWithThree();
+    fill(stockNumberBox, "D4");
+    expectMessage(HasSubstr("StkNbr"));
+    press("PgUp");
+    expectQuestion(EndsWith("\r\rCANT ADD A RECORD"), Answer::Cancel);
+    press("Alt+A");
+    expectMessage(_, "DTA VEQ DATA");
+    menu("mnuExit");
+    ASSERT_EQ(front(), "frmRec");
+    EXPECT_FALSE(adding());
+
+    fill(stockNumberBox, "D5");
+    menu("mnuExit");
+    EXPECT_EQ(stored("D5", "Make"), "Examplar");
+}
+
+TEST_F(RecordWindow, FindShowsTheStockNumberOrTheNextAndOtherwiseStays) {
+    startWithThree();
+    stock("E2345678");
+    const std::pair<std::optional<std::string>, std::string> finds[] = {
+        {" d4 ", "D4"}, {std::nullopt, "D4"}, {"Z'", "D4"}, {"A", "B2"}, {"E23456789", "E2345678"}, {"E3", "F6"},
+    };
+    for (const auto& [answer, expected] : finds) {
+        find(answer);
+        EXPECT_EQ(shown(), expected) << answer.value_or("cancelled");
+    }
+}
+
+TEST_F(RecordWindow, DeleteShowsANeighbourAndAddsOnlyWhenNoneIsLeft) {
+    startWithThree();
+    {
+        const FullDisk full;
+        expectQuestion(StartsWith("YOU ARE ABOUT TO DELETE"), Answer::Yes);
+        expectMessage(_, "DELETE CMD");
+        press("Alt+D");
+    }
+    EXPECT_EQ(shown(), "B2");
+
+    press("PgUp");
+    for (const char* next : {"F6", "B2", ""}) {
+        EXPECT_FALSE(adding());
+        deleteShown();
+        EXPECT_EQ(shown(), next);
+    }
+    EXPECT_TRUE(adding());
+}
+
+TEST_F(RecordWindow, CostsRollUpOnTheWayBackAndBeforeAWriteFromTheirPage) {
+    stock("A1");
+    start();
+    fill(wholesaleBox, "1500");
+    press("Alt+C Tab");
+    type("1000");
+    press("Tab Tab Tab");
+    type("262.5");
+    press("Tab Alt+M");
+    EXPECT_EQ(text(invoiceBox), "1262.50");
+    EXPECT_EQ(text("txtCostDate[0]"), "03/15/2024");
+    EXPECT_EQ(text("txtCostDate[1]"), " ");
+    click(invoiceBox);
+    EXPECT_NE(focused(), invoiceBox);
+
+    press("Alt+C");
+    click("txtCost[15]");
+    press("Home");
+    type("500");
+    closeWindow();
+    EXPECT_EQ(stored("A1", "Invoice"), "1762.50");
+    EXPECT_EQ(stored("A1", "CostDiff"), "-262.5");
+}
+
+TEST_F(RecordWindow, AnotherProgramsChangesSurviveAnEditHere) {
+    startWithThree();
+    Database other = openInventory();
+    const Row before = other.find({"StkNbr", Is::Equal, "B2"}).value();
+    other.update(before, Row(before).set("Color", "Teal"));
+    fill(makeBox, "Mine");
+    press("PgUp");
+    EXPECT_EQ(stored("B2", "Color"), "Teal");
+    EXPECT_EQ(stored("B2", "Make"), "Mine");
+}
+
+TEST_F(RecordWindow, WhileReadOnlyRecordsCanBePagedButNotChanged) {
+    startWithThree();
+    fill(makeBox, "Saved");
+    loadedWindow<frmRec>()->setReadOnly(true);
+    press("PgUp Alt+A Alt+D");
+    click(makeBox);
+    press("Home");
+    type("X");
+    press("Alt+C Tab Alt+M PgUp");
+    EXPECT_EQ(shown(), "F6");
+    EXPECT_EQ(stored("B2", "Make"), "Saved");
+    EXPECT_EQ(stored("D4", "Make"), "Examplar");
+    EXPECT_EQ(stored("D4", "OrigDate"), "");
+}
+
+TEST_F(RecordWindow, RebuildWritesTheEditAndComesBackToTheFirstRecord) {
+    startWithThree();
+    press("PgUp");
+    fill(makeBox, "Edited");
+    expectQuestion(EndsWith("REBUILD DATA FILES ?"), Answer::Yes, "REBUILD INVENTORY DATA FILES");
+    expectMessage(EndsWith(" Compacted"));
+    menu("mnuRebuild");
+    EXPECT_EQ(shown(), "B2");
+    EXPECT_EQ(stored("D4", "Make"), "Edited");
+}
+
+TEST_F(RecordWindow, ADamagedInventoryIsReportedOnceAndStartsNoRecord) {
+    replaceFile(DbPath, std::string(5000, 'x'));
+    expectMessage(HasSubstr("VEQDATA"), "FORM LOAD");
+    start();
+    press("PgUp Alt+C Alt+M");
+    EXPECT_FALSE(adding());
+    menu("mnuExit");
+    EXPECT_EQ(front(), "");
+}
+
+}  // namespace
+}  // namespace office::veq

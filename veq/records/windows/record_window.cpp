@@ -1,0 +1,174 @@
+#include "veq/records/windows/record_window.h"
+
+#include "common/windows/window_scaler.h"
+#include "platform/runtime/text.h"
+#include "veq/records/inventory.h"
+#include "veq/records/rebuild.h"
+#include "veq/records/veq_main.h"
+#include "veq/records/windows/setup_window.h"
+
+namespace office::veq {
+namespace {
+
+constexpr Twips tabDesignHeight = 6080;
+
+}  // namespace
+
+frmRec::frmRec()
+    : Window({.name = "frmRec", .at = {0, 0, 9600, 6880}, .text = "INVENTORY", .resizable = true}),
+      tabVeq(add<TabControl>(
+          {.name = "tabVeq", .at = {0, 0, 9480, tabDesignHeight}, .tag = "H#6080W#9480", .font = captionFont})),
+      mainPage(tabVeq.addPage("&Main Inventory Screen"), boxes),
+      editor({dtaVeqData, mainPage.cmdAdd, mainPage.cmdDelete, mainPage.cmdFind, mainPage.cmdSave, mainPage.cmdCancel,
+              mainPage.cboStatus, boxes["StkNbr"]},
+             "DTA VEQ DATA"),
+      costPage_(tabVeq.addPage("&Cost Info Screen"), boxes),
+      cardPage_(tabVeq.addPage("&Stock Card Info Screen"), boxes) {
+    onLoad("FORM LOAD", [this] { Form_Load(); });
+    onResize("", [this] { Form_Resize(); });
+    onUnload("FORM UNLOAD", [this](bool& keep) { Form_Unload(keep); });
+    tabVeq.onGotFocus("TAB VEQ", [this] { tabVeq_GotFocus(); });
+    connectBoxes();
+    connectRecordCommands();
+    connectMenus();
+}
+
+void frmRec::connectBoxes() {
+    boxes.bindTo(dtaVeqData);
+    boxes.onKeyDown("SPECIAL KEYS", [this](Key& key) { SpecialKeys(key); });
+    boxes["StkNbr"].onLostFocus("VEQ TXT", [this] { fillDateIn(); });
+    mainPage.cboStatus.onGotFocus("CBO STATUS", [this] {
+        editor.addIfNoRecord();
+        mainPage.cboStatus.select(0);
+    });
+    dtaVeqData.onValidate("DTA VEQ DATA", [this](DataAction& action) { dtaVeqData_Validate(action); });
+}
+
+void frmRec::connectRecordCommands() {
+    editor.onModeChange("UPDATE MENU", [this] { UpdateMenu(); });
+    mainPage.cmdAdd.onClick("ADD REC MNU", [this] { editor.add(); });
+    menus.mnuAddRec.onClick("ADD REC MNU", [this] { editor.add(); });
+    mainPage.cmdFind.onClick("FIND CMD", [this] { mnuFindRecord_Click(); });
+    menus.mnuFindRecord.onClick("FIND REC MNU", [this] { mnuFindRecord_Click(); });
+    mainPage.cmdDelete.onClick("DELETE CMD", [this] { editor.remove(); });
+    menus.mnuDelRecord.onClick("DELETE CMD", [this] { editor.remove(); });
+    mainPage.cmdSave.onClick("SAVE CMD", [this] { cmdSave_Click(); });
+    mainPage.cmdCancel.onClick("", [this] { failureOf([this] { editor.cancel(); }); });
+}
+
+void frmRec::connectMenus() {
+    menus.mnuRebuild.onClick("", [this] { mnuRebuild_Click(); });
+    menus.mnuExit.onClick("EXIT MNU", [this] { unload(); });
+}
+
+void frmRec::setReadOnly(bool readOnly) {
+    dtaVeqData.setReadOnly(readOnly);
+    for (Button* button : {&mainPage.cmdAdd, &mainPage.cmdDelete}) button->setEnabled(!readOnly && !editor.AddMode());
+    UpdateMenu();
+}
+
+void frmRec::Form_Load() {
+    resize(screen().width, static_cast<Twips>(screen().height / 1.05571));
+    AdjToScreen();
+    veqMain().TodayDate = today().text();
+    UpdateFields();
+    setText("INVENTORY " + std::string(VerText) + " for " + veqMain().settings.DlrName);
+    dtaVeqData.open(DbPath, inventoryTable());
+}
+
+void frmRec::Form_Resize() {
+    if (height() > 6000) tabVeq.resize(width() - 120, height() - 800);
+}
+
+/// The program ends with this window, whichever others are still open.
+void frmRec::Form_Unload(bool keep) {
+    if (keep) return;
+    for (Window* window : std::vector(loadedWindows())) {
+        if (window != this) window->unload();
+    }
+}
+
+void frmRec::AdjToScreen() {
+    Frame& fraAcct = costPage_.fraAcct;
+    WindowScaler(*this).AdjToScreen({
+        .areas = {{.code = pageTag, .container = tabVeq, .topOnly = true}, {.code = "A:", .container = fraAcct}},
+        // The frame grows as the page does, so that its boxes stay in line with their cost rows.
+        .before = [&] { fraAcct.setHeight(fraAcct.height() * tabVeq.height() / tabDesignHeight); },
+    });
+}
+
+void frmRec::tabVeq_GotFocus() {
+    UpdateMenu();
+    switch (page()) {
+        case Page::Main:
+            UpdateCost();
+            // A read-only status box is disabled.
+            return boxes[dtaVeqData.readOnly() ? "StkNbr" : "Status"].setFocus();
+        case Page::Cost: return boxes["OrigDate"].setFocus();
+        case Page::StockCard: return boxes["PurFrom"].setFocus();
+    }
+}
+
+/// Costs are rolled up on the way back to the main page, which a record that is written from another has not taken.
+void frmRec::dtaVeqData_Validate(DataAction action) {
+    if (action != DataAction::Cancel && page() != Page::Main && dtaVeqData.changed()) UpdateCost();
+}
+
+void frmRec::cmdSave_Click() {
+    if (isBlank(boxes["StkNbr"].text()) || isBlank(boxes["Status"].text()))
+        return showMessage({"CAN'T SAVE RECORD WITHOUT A STOCK # AND STATUS"});
+    editor.save();
+}
+
+void frmRec::mnuFindRecord_Click() {
+    const Field& stockNumber = inventoryTable().primaryKey();
+    editor.find("ENTER STOCK NUMBER", stockNumber.name, stockNumber.size);
+}
+
+void frmRec::mnuRebuild_Click() {
+    const std::string title = "REBUILD INVENTORY DATA FILES";
+    if (editor.AddMode()) return showMessage({"SAVE OR CANCEL THE NEW RECORD FIRST", title});
+    const Message question{
+        "THIS WILL REBUILD THE DATA FILES\rAND FIX ANY PROBLEMS IT FINDS.\rBEFORE YOU DO THIS, MAKE SURE\r"
+        "NO ONE IS RUNNING INVENTORY.\r\rREBUILD DATA FILES ?",
+        title, Icon::Critical};
+    if (ask(question, Buttons::YesNo) != Answer::Yes) return;
+
+    dtaVeqData.close();
+    const Hourglass busy;
+    showMessages(rebuildInventory());
+    trapped("frmRec - mnu Rebuild", [this] { dtaVeqData.open(DbPath, inventoryTable()); });
+}
+
+void frmRec::fillDateIn() {
+    if (editor.AddMode() && !boxes["StkNbr"].text().empty() && isBlank(boxes["DateIn"].text()))
+        boxes["DateIn"].setText(veqMain().TodayDate);
+}
+
+void frmRec::SpecialKeys(Key& key) {
+    constexpr int ctrlAlt = keys::ctrl | keys::alt;
+    if (key.code == keys::equals && (key.shift & ctrlAlt) == ctrlAlt) {
+        VeqSetup(veqMain().settings).showModal();
+        trapped("UPDATE FIELDS", [this] { UpdateFields(); });
+    } else if (page() == Page::Main) {
+        editor.moveByKey(key);
+    }
+}
+
+void frmRec::UpdateMenu() {
+    menus.UpdateMenu({.mainPage = page() == Page::Main, .adding = editor.AddMode(), .readOnly = dtaVeqData.readOnly()});
+}
+
+void frmRec::UpdateFields() {
+    const Settings& settings = veqMain().settings;
+    mainPage.UpdateFields(settings);
+    costPage_.fraAcct.setVisible(settings.OptAcct);
+    cardPage_.UpdateFields(settings);
+    menus.UpdateFields(settings);
+}
+
+void frmRec::UpdateCost() {
+    trapped("UPDATE COST", [this] { costPage_.UpdateCost(); });
+}
+
+}  // namespace office::veq

@@ -1,0 +1,60 @@
+#include "veq/records/windows/vehicle_boxes.h"
+
+#include "platform/forms/message_box.h"
+#include "veq/records/inventory.h"
+#include "veq/records/veq_main.h"
+
+namespace office::veq {
+
+void VehicleBoxes::add(Control& box, const std::string& field) {
+    boxes_.emplace(field, box);
+}
+
+void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, const Trap& trap) {
+    add(box, field);
+    box.onGotFocus(trap, [this, &box, entry] { enter(box, entry); });
+    box.onKeyDown(trap, [this](Key& key) { onKeyDown.raise(key); });
+    box.onKeyPress(trap, [this, &box, entry](int& keyAscii) { filterKey(box, entry, keyAscii); });
+    box.onLostFocus(trap, [this, &box, entry] { leave(box, entry); });
+}
+
+void VehicleBoxes::bindTo(DataControl& data) {
+    data_ = &data;
+    for (const auto& [field, box] : boxes_) data.bind(box, field);
+    for (const auto& [field, label] : displays_) {
+        Control& box = (*this)[field];
+        box.onChange("", [&box, &label = label] { label.setText(box.text()); });
+    }
+}
+
+Row VehicleBoxes::shown() const {
+    Row vehicle(inventoryTable());
+    for (const auto& [field, box] : boxes_) vehicle.set(field, box.text());
+    return vehicle;
+}
+
+void VehicleBoxes::enter(TextBox& box, Entry entry) const {
+    if (!editable()) return;
+    if (const auto text = textOnFocus(entry, box.text(), veqMain().TodayDate)) {
+        box.setText(*text);
+        box.select(0);
+    }
+}
+
+void VehicleBoxes::filterKey(TextBox& box, Entry entry, int& keyAscii) const {
+    if (!editable()) {
+        keyAscii = 0;
+    } else if (takesKey(entry, keyAscii) && box.selStart() == 0 && replacesText(entry, keyAscii)) {
+        box.setText("");
+    }
+}
+
+void VehicleBoxes::leave(TextBox& box, Entry entry) const {
+    if (!editable()) return;
+    Messages messages;
+    const std::string text = textOnLeaving(entry, box.text(), messages);
+    if (text != box.text()) box.setText(text);
+    showMessages(messages);
+}
+
+}  // namespace office::veq

@@ -1,0 +1,16 @@
+#include "veq/windows/start.h"
+
+#include "veq/records/veq_main.h"
+#include "veq/records/windows/record_window.h"
+
+namespace office::veq {
+
+void Main() {
+    showMessages(startUp());
+
+    frmRec& window = theWindow<frmRec>();
+    window.show();
+    window.tabVeq.setFocus();
+}
+
+}  // namespace office::veq
