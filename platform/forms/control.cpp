@@ -19,7 +19,8 @@ Control::Control(Window* self, const Design& design, QWidget* widget) : state_(d
 Control::Control(Container& container, const Design& design, QWidget* widget)
     : Control(&container.window(), design, widget) {
     container_ = &container;
-    widget->setParent(container.surface(), widget->windowFlags());
+    // Until now Qt has taken the widget for a window of its own, which only a menu must stay.
+    widget->setParent(container.surface(), widget->windowType() == Qt::Popup ? widget->windowFlags() : Qt::Widget);
 }
 
 void Control::draw() {
