@@ -1,0 +1,44 @@
+#pragma once
+
+// The figures that are typed on the two deal screens: which box stands for which variable, and how it is written.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "common/valid_key.h"
+#include "kesta/foundation/deal.h"
+#include "kesta/foundation/entry_boxes.h"
+#include "kesta/foundation/settings.h"
+
+namespace office::kesta {
+
+/// One box of a deal screen. The only texts among the variables are dates.
+struct Entry {
+    using Variable = std::variant<Currency Deal::*, Single Deal::*, double Deal::*, Integer Deal::*, Long Deal::*,
+                                  std::string Deal::*>;
+
+    Variable variable;
+    std::string_view picture;  ///< None for a date, and for the lease rate, whose picture depends on the lessor.
+    std::string_view toolTip;
+    int maxLength = 0;
+    bool Settings::*offeredBy = nullptr;  ///< The setting without which the box is hidden.
+
+    bool isDate() const { return std::holds_alternative<std::string Deal::*>(variable); }
+    bool isOffered(const Settings& settings) const { return offeredBy == nullptr || settings.*offeredBy; }
+    FieldCode fieldCode() const;
+
+    /// The variable in the box's picture.
+    std::string shownText(const Deal& deal) const;
+    /// The variable without a picture, as it is edited.
+    std::string editedText(const Deal& deal) const;
+    /// What was typed, in the box's picture. A date stays as it is.
+    std::string tidied(std::string_view typed, const Deal& deal) const;
+};
+
+/// In the order of retail_box and of lease_box.
+extern const std::span<const Entry> retailEntries;
+extern const std::span<const Entry> leaseEntries;
+
+}  // namespace office::kesta
