@@ -16,6 +16,8 @@ struct DeskState {
 
     /// The task for the next modal window, set just before it is shown; the store window may answer in it.
     char FormMode = ' ';
+    /// The number of the last error that was shown.
+    int ErrNum = 0;
     /// Whether the vehicle and trade tabs show their first vehicle or their second.
     bool ShowSale1 = false, ShowTrade1 = false;
 };

@@ -61,6 +61,10 @@ void FindDefaultFinCo(Deal& deal, Messages& messages) {
     if (failure) messages.push_back(errorMessage("FIND DEFAULT FINCO", *failure));
 }
 
+bool keepsCustomerMiles(const Deal& deal) {
+    return deal.LseCalcCd.starts_with("FRC");
+}
+
 bool chargesProcessingFee(const Deal& deal) {
     return mid(deal.FinCalcCd, processingFeePosition, 1) == "P";
 }

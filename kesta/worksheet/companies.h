@@ -22,6 +22,9 @@ bool hasNoLessor(const Deal& deal);
 /// Takes the first lessor of the list file that is marked as the default, else its last.
 void FindDefaultFinCo(Deal& deal, Messages& messages);
 
+/// Whether the lessor leaves the customer's miles as typed; the others start them at their maximum.
+bool keepsCustomerMiles(const Deal& deal);
+
 /// Whether the retail finance company charges a loan processing fee.
 bool chargesProcessingFee(const Deal& deal);
 

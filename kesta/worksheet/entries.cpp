@@ -94,7 +94,8 @@ constinit const std::span<const Entry> leaseEntries = leaseTable;
 
 FieldCode Entry::fieldCode() const {
     if (isDate()) return FieldCode::Date;
-    const bool whole = std::holds_alternative<Integer Deal::*>(variable) || std::holds_alternative<Long Deal::*>(variable);
+    const bool whole =
+        std::holds_alternative<Integer Deal::*>(variable) || std::holds_alternative<Long Deal::*>(variable);
     return whole ? FieldCode::WholeNumber : FieldCode::Amount;
 }
 

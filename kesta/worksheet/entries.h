@@ -22,7 +22,7 @@ struct Entry {
     Variable variable;
     std::string_view picture;  ///< None for a date, and for the lease rate, whose picture depends on the lessor.
     std::string_view toolTip;
-    int maxLength = 0;
+    std::size_t maxLength = 0;
     bool Settings::*offeredBy = nullptr;  ///< The setting without which the box is hidden.
 
     bool isDate() const { return std::holds_alternative<std::string Deal::*>(variable); }

@@ -14,8 +14,8 @@ struct PaymentType {
 
 /// In the order in which they are offered.
 inline constexpr PaymentType paymentTypes[] = {
-    {"MONTHLY INVESTMENT", 12}, {"SEMI-MONTHLY INVESTMENT", 24}, {"WEEKLY INVESTMENT", 52},
-    {"BI-WEEKLY INVESTMENT", 26}, {"ANNUAL INVESTMENT", 1}, {"SEMI-ANNUAL INVESTMENT", 2},
+    {"MONTHLY INVESTMENT", 12},   {"SEMI-MONTHLY INVESTMENT", 24}, {"WEEKLY INVESTMENT", 52},
+    {"BI-WEEKLY INVESTMENT", 26}, {"ANNUAL INVESTMENT", 1},        {"SEMI-ANNUAL INVESTMENT", 2},
     {"QUARTERLY INVESTMENT", 4},
 };
 

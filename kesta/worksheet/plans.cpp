@@ -112,13 +112,13 @@ Insurer splitInsurerEntry(std::string_view entry) {
     return {before(entry, "/"), before(address, ":"), after(address, ":")};
 }
 
-void chooseInsurer(std::string_view entry, Deal& deal, const DealSide& side, const Settings& settings) {
+void chooseInsurer(const Insurer& insurer, Deal& deal, const DealSide& side, const Settings& settings) {
     const bool lease = &side == &leaseSide;
     std::string& life = deal.*side.LFCd;
     std::string& ah = deal.*side.AHCd;
 
-    deal.*side.LAHCo = splitInsurerEntry(entry);
-    if ((deal.*side.LAHCo).Name == noInsurer) {
+    deal.*side.LAHCo = insurer;
+    if (insurer.Name == noInsurer) {
         life = noLifePlan;
         ah = noAHPlan;
         if (!lease) deal.LevelLife = false;

@@ -34,6 +34,6 @@ std::vector<std::string> readInsurerEntries(SkippedSteps& skipped);
 Insurer splitInsurerEntry(std::string_view entry);
 
 /// No insurer means no plans; a deal without plans takes the dealership's usual ones from its new insurer.
-void chooseInsurer(std::string_view entry, Deal& deal, const DealSide& side, const Settings& settings);
+void chooseInsurer(const Insurer& insurer, Deal& deal, const DealSide& side, const Settings& settings);
 
 }  // namespace office::kesta

@@ -1,0 +1,112 @@
+#include "kesta/tabs/windows/extras_tab.h"
+
+#include "kesta/worksheet/companies.h"
+#include "kesta/worksheet/windows/screen_grid.h"
+#include "platform/runtime/picture.h"
+
+namespace office::kesta {
+namespace {
+
+constexpr int verbiageSetCount = 7;
+constexpr Twips checkWidth = 240;
+const Font fixedPitch = {.name = "Terminal", .size = 9};
+
+}  // namespace
+
+ExtrasTab::ExtrasTab(TabPage& page, BoxScheme& scheme)
+    : SideTab(page, scheme),
+      lblGAPIns(sheet_.add<Label>(tagged(
+          {.name = "lblGAPIns", .at = {620, 400, 3200, boxHeight}, .text = "GAP INSURANCE", .align = Align::Right}))),
+      txtGAPIns(sheet_.add<TextBox>(tagged({.name = "txtGAPIns",
+                                            .at = {3920, 400, 940, boxHeight},
+                                            .tip = "Enter Gap Insurance Amount",
+                                            .align = Align::Right,
+                                            .maxLength = 10}))),
+      chkTaxGap(sheet_.add<CheckBox>(tagged({.name = "chkTaxGap", .at = {5020, 470, checkWidth, 230}}))),
+      lblPFC(sheet_.add<Label>(tagged({.name = "lblPFC",
+                                       .at = {620, 715, 3200, boxHeight},
+                                       .text = "LOAN PROCESSING FEE",
+                                       .align = Align::Right}))),
+      txtPFC(sheet_.add<TextBox>(tagged({.name = "txtPFC",
+                                         .at = {3920, 715, 940, boxHeight},
+                                         .tip = "Enter Loan Processing Fee (Prepaid Finance Charge)",
+                                         .align = Align::Right,
+                                         .maxLength = 10}))),
+      lblAdd(sheet_.add<Label>({.name = "lblAdd", .at = {4900, 350, 760, 220}})),
+      cmdPOInfo(sheet_.add<Button>(tagged({.name = "cmdPOInfo",
+                                           .at = {5520, 5400, 1200, 320},
+                                           .text = "&PO Info",
+                                           .tip = "Other PO Information",
+                                           .visible = false}))) {
+    layOutRows();
+    layOutVerbiage();
+}
+
+void ExtrasTab::layOutRows() {
+    for (int index = 0; index < addOnRowCount; ++index) {
+        const Twips top = 1030 + 315 * index;
+        txtAddDesc.add(
+            sheet_, index,
+            tagged(
+                {.at = {120, top, 3700, boxHeight}, .tip = "Enter Description", .font = fixedPitch, .maxLength = 30}));
+        txtAdd.add(sheet_, index,
+                   tagged({.at = {3920, top, 940, boxHeight},
+                           .tip = "Enter Amount for Description to the Left if Needed",
+                           .align = Align::Right,
+                           .maxLength = 10}));
+        chkAddTax.add(sheet_, index, tagged({.at = {5020, top + 20, checkWidth, 230}, .checked = true}));
+    }
+}
+
+void ExtrasTab::layOutVerbiage() {
+    constexpr Twips side = 255;
+    sheet_.add<Label>(heading({.at = {6240, 1290, 3105, side}, .text = "SPECIAL VERBAGE OPTIONS"}));
+    for (int set = 0; set < verbiageSetCount; ++set) {
+        const Twips top = 1560 + 360 * set;
+        cmdSVIns.add(sheet_, set,
+                     tagged({.at = {5520, top, side, side},
+                             .text = "<",
+                             .tip = "Insert Verbage in Extras fields",
+                             .enabled = false}));
+        cmdSVEdit.add(sheet_, set, tagged({.at = {5880, top, side, side}, .text = ">", .tip = "Edit special Verbage"}));
+        lblSVTitle.add(sheet_, set,
+                       tagged({.at = {6240, top, 3105, side},
+                               .tip = "Title of Special Verbage",
+                               .font = fixedPitch,
+                               .backColour = resultColour,
+                               .border = true}));
+    }
+}
+
+Control& ExtrasTab::firstField() {
+    if (KSFlags.settings.OptGAP) return txtGAPIns;
+    return txtPFC.visible() ? txtPFC : txtAddDesc[0];
+}
+
+void ExtrasTab::FillExtras() {
+    const Deal& deal = KSFlags.deal;
+    const ExtrasTable& rows = deal.*activeSide(deal).Extras;
+    for (int index = 0; index < addOnRowCount; ++index) {
+        const ExtraItem& row = rows[index + 1];
+        txtAddDesc[index].setText(row.Desc);
+        txtAdd[index].setText(Format(Val(row.Amt), moneyPicture));
+        chkAddTax[index].setChecked(row.isFlagged());
+        chkAddTax[index].setTip(deal.LseMode
+                                    ? "UnCheck Box to Make Add to the left a Hard Add"
+                                    : "Amount to the left Taxable if Checked and Charge Sales Tax Else Ignored");
+    }
+    chkTaxGap.setVisible(KSFlags.settings.OptGAP && !deal.LseMode);
+    lblAdd.setText(deal.LseMode ? "Soft Add" : "Taxable");
+    lblAdd.setTop((chkTaxGap.visible() ? chkTaxGap : chkAddTax[0]).top() - lblAdd.height());
+}
+
+void ExtrasTab::UpdatePFC() {
+    Deal& deal = KSFlags.deal;
+    const bool charged = chargesProcessingFee(deal);
+    if (!charged) deal.PFCAmt = Currency();
+    lblPFC.setVisible(charged);
+    txtPFC.setVisible(charged);
+    txtPFC.setText(charged ? Format(deal.PFCAmt, moneyPicture) : "");
+}
+
+}  // namespace office::kesta

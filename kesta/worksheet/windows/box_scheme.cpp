@@ -1,0 +1,80 @@
+#include "kesta/worksheet/windows/box_scheme.h"
+
+#include "kesta/worksheet/windows/special_keys.h"
+#include "platform/runtime/text.h"
+
+namespace office::kesta {
+namespace {
+
+void filterKey(auto& box, FieldCode field, int& keyAscii) {
+    const bool accepted = ValidKey(field, keyAscii, Program::Kesta);
+    if (accepted && field != FieldCode::MultiLine && box.selStart() == 0) box.setText("");
+}
+
+}  // namespace
+
+void BoxScheme::governBox(auto& box, const Trap& trap, const BoxRules& rules) {
+    box.onGotFocus(trap, [this, &box, onEnter = rules.onEnter] {
+        if (onEnter) onEnter();
+        remember(box);
+    });
+    box.onKeyDown(trap, [this, &box, check = rules.toggledByF8](Key& key) { keyDown(box, key, check); });
+    box.onKeyPress(trap, [&box, field = rules.field](int& keyAscii) { keyPress(box, field, keyAscii); });
+    box.onLostFocus(trap, [this, onLeave = rules.onLeave] {
+        forget();
+        if (onLeave) onLeave();
+    });
+}
+
+void BoxScheme::govern(TextBox& box, const Trap& trap, const BoxRules& rules) {
+    governBox(box, trap, rules);
+}
+
+void BoxScheme::govern(ComboBox& box, const Trap& trap, const BoxRules& rules) {
+    governBox(box, trap, rules);
+}
+
+void BoxScheme::keyDown(Control& box, Key& key, CheckBox* toggledByF8) const {
+    if (key.code == keys::del && (key.shift & keys::alt) != 0) {
+        box.setText("");
+    } else if (key.code == keys::function(10)) {
+        box.setText(FocusText);
+    } else if (key.code == keys::function(8)) {
+        if (toggledByF8 != nullptr) toggledByF8->setChecked(!toggledByF8->checked());
+    } else {
+        SpecialKeys(key);
+        return;
+    }
+    key.cancel();
+}
+
+void BoxScheme::keyPress(TextBox& box, FieldCode field, int& keyAscii) {
+    filterKey(box, field, keyAscii);
+}
+
+void BoxScheme::keyPress(ComboBox& box, FieldCode field, int& keyAscii) {
+    filterKey(box, field, keyAscii);
+}
+
+void takeCodeLetter(ComboBox& box, std::string_view letters, int& keyAscii) {
+    if (keyAscii < keys::space) return;
+    const char capital = upper(static_cast<char>(keyAscii));
+    const bool accepted = letters.find(capital) != std::string_view::npos;
+    keyAscii = accepted ? capital : 0;
+    if (accepted && box.selStart() == 0) box.setText("");
+}
+
+void makePickOnly(ComboBox& list, const Trap& trap) {
+    list.onKeyDown(trap, [](Key& key) {
+        SpecialKeys(key);
+        if (key.code == keys::del) key.cancel();
+    });
+    list.onKeyPress(trap, [](int& keyAscii) { keyAscii = 0; });
+}
+
+void passFocusOn(Control& control) {
+    control.setEnabled(false);
+    control.setEnabled(true);
+}
+
+}  // namespace office::kesta

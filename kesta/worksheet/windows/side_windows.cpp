@@ -1,0 +1,36 @@
+#include "kesta/worksheet/windows/side_windows.h"
+
+#include "kesta/foundation/ks_flags.h"
+
+namespace office::kesta {
+
+bool showStoreWindow(char mode) {
+    KSFlags.FormMode = mode;
+    return false;
+}
+
+bool RecallDeal(std::string_view /*path*/) {
+    return false;
+}
+
+void showMiscWindow(char mode) {
+    KSFlags.FormMode = mode;
+}
+
+void PostDeal() {}
+
+void showRecap() {}
+
+void showToolsWindow(char mode) {
+    KSFlags.FormMode = mode;
+}
+
+void showFormsMenu() {}
+
+void showCompanyWindow(CompanySource /*source*/) {}
+
+void showBalloonWindow() {}
+
+void showHelpWindow(std::string_view /*topic*/) {}
+
+}  // namespace office::kesta

@@ -1,0 +1,35 @@
+#pragma once
+
+// The windows that the worksheet opens. All are modal; a `mode` is the window's task, as FormMode names it.
+
+#include <string_view>
+
+namespace office::kesta {
+
+/// 'S' store, 'A' store before printing forms, 'R' recall, 'D' delete. Answers whether a deal was stored.
+bool showStoreWindow(char mode);
+/// Answers whether the file could be read; when not, the user has been told and nothing has changed.
+bool RecallDeal(std::string_view path);
+
+/// 'I' configuration, 'F' print settings, 'G' get a vehicle, 'P' post a trade, 'E' log export, 'N' loan export.
+void showMiscWindow(char mode);
+void PostDeal();
+
+void showRecap();
+
+/// 'D' disclosure, 'G' gas mileage, 'T' time value, 'C' cents per day, 'R' roll, 'M' mortgage.
+void showToolsWindow(char mode);
+/// Sets the worksheet's tag to frmKesta::exitTag when it has started a form.
+void showFormsMenu();
+
+enum class CompanySource {
+    List,  ///< The entry that the screen's company box names.
+    Deal,  ///< The company as the deal holds it, edits included.
+};
+void showCompanyWindow(CompanySource source);
+
+void showBalloonWindow();
+
+void showHelpWindow(std::string_view topic);
+
+}  // namespace office::kesta
