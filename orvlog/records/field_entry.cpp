@@ -39,10 +39,10 @@ FieldCode keyFilter(LogField field) {
     return FieldCode::Text;
 }
 
-std::string textOnEntering(LogField field, std::string_view text) {
+std::optional<std::string> textOnEntering(LogField field, std::string_view text) {
     const EntryKind kind = entryKind(field);
-    const bool isFigure = kind == EntryKind::Term || kind == EntryKind::Rate || kind == EntryKind::Amount;
-    return isFigure ? plainText(Val(text)) : std::string(text);
+    if (kind == EntryKind::Term || kind == EntryKind::Rate || kind == EntryKind::Amount) return plainText(Val(text));
+    return std::nullopt;
 }
 
 std::string textOnLeaving(LogField field, std::string_view text, Messages& messages) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the record window's boxes are called, which keys they take and how they tidy what was typed.
+// Which keys the record window's boxes take, and how they tidy what was typed.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,8 @@ enum class EntryKind { Text, Date, Term, Rate, Amount, ModelYear };
 EntryKind entryKind(LogField field);
 FieldCode keyFilter(LogField field);
 
-/// What a box shows while it has the focus: a figure loses its picture.
-std::string textOnEntering(LogField field, std::string_view text);
+/// A figure without its picture, to be typed over. None for a box that keeps its text and its caret.
+std::optional<std::string> textOnEntering(LogField field, std::string_view text);
 /// A figure in its picture, or a completed date or year. A date that is refused gives an empty text and a message.
 std::string textOnLeaving(LogField field, std::string_view text, Messages& messages);
 

@@ -13,10 +13,15 @@ public:
 
     Event<> onClick;
 
+    /// Makes it a tab stop whatever it holds.
+    void alwaysStopTab() { alwaysStopsTab_ = true; }
+
 private:
     bool takesFocus() const override { return true; }
-    bool stopsTab() const override { return tabStop() && children().empty(); }
+    bool stopsTab() const override { return alwaysStopsTab_ || (tabStop() && children().empty()); }
     void clickedByMouse() override { onClick.raise(); }
+
+    bool alwaysStopsTab_ = false;
 };
 
 /// A captioned border. Its children's positions count from its outer corner.

@@ -65,7 +65,7 @@ TEST(LogFieldEntry, EachKindOfBoxTidiesItsText) {
     };
     for (const auto& [field, text, entered, left] : cases) {
         Messages messages;
-        EXPECT_EQ(textOnEntering(field, text), entered);
+        EXPECT_EQ(textOnEntering(field, text).value_or(text), entered);
         EXPECT_EQ(textOnLeaving(field, text, messages), left);
         EXPECT_THAT(messages, ElementsAre());
     }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "orvlog/records/maintenance.h"
+#include "platform/forms/controls.h"
+
+namespace office::orvlog {
+
+/// The frame in which the record window shows how far a long command has come.
+class ProgressBox {
+public:
+    explicit ProgressBox(Container& surface);
+
+    /// Shows the frame under `caption` until `command` ends, however it ends.
+    void showDuring(std::string_view caption, const std::function<void(const Progress&)>& command);
+
+private:
+    Frame& fraPrgBox;
+    ProgressBar& PrgBox;
+};
+
+}  // namespace office::orvlog

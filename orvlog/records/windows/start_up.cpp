@@ -1,0 +1,30 @@
+#include "orvlog/records/windows/start_up.h"
+
+#include "orvlog/records/log_table.h"
+#include "orvlog/records/orv_main.h"
+#include "orvlog/records/windows/record_window.h"
+#include "platform/files/file_system.h"
+#include "platform/system/process.h"
+
+namespace office::orvlog {
+namespace {
+
+/// An installation may put a program of its own here.
+constexpr char startUpBatchFile[] = "C:\\TARNWICK4USB\\ORVUSB.BAT";
+
+}  // namespace
+
+void Main() {
+    if (!ExistFile(DbPath)) trapped("MAKE DB FILE", [] { MakeDBFile(DbPath); });
+    UpgradeDB();
+
+    Settings settings;
+    trapped("MAIN", [&] { readSettings(settings); });
+    DlrName = settings.DlrName;
+    if (settings.asksForPassword) return;
+
+    if (ExistFile(startUpBatchFile)) trapped("MAIN", [] { startProgram(startUpBatchFile); });
+    theWindow<frmOrv>().show();
+}
+
+}  // namespace office::orvlog
