@@ -22,7 +22,10 @@ struct Box {
 inline constexpr Box boxes[] = {
     {DateSold, {1880, 600, 960, 240}, 10, "Enter Date Sold (##/##/####)"},
     {ByLName, {1680, 1160, 1900, 270}, 15, "Enter Buyer's Last Name or Last Part of Company Name"},
-    {ByFirstMI, {3700, 1160, 1900, 270}, 15, "Enter Buyer's First Name and Middle Initial or First Part of Company Name"},
+    {ByFirstMI,
+     {3700, 1160, 1900, 270},
+     15,
+     "Enter Buyer's First Name and Middle Initial or First Part of Company Name"},
     {CByLName, {1680, 1460, 1900, 270}, 15, "Enter Spouse or CoBuyer's Last Name"},
     {CByFirstMI, {3700, 1460, 1900, 270}, 15, "Enter Spouse or Co-Buyer's First Name and Middle  Initial"},
     {ByAdr, {1680, 1840, 3700, 270}, 30, "Enter Buyer's Street Address"},
@@ -68,7 +71,10 @@ inline constexpr Box boxes[] = {
 
 /// Tab goes round these. The other boxes are reached with the mouse, or backwards from the first.
 inline constexpr LogField tabRound[] = {
-    DateSold, ByLName, ByFirstMI, CByLName, CByFirstMI, ByAdr, ByCity, ByStateZip, ByDOB, CByDOB, ByPhone, Salesman, KSMgr, Term, LAHElig, APR, SrvElig, FinanceSrc, AmountFin, MoPmt, StkNbr, NewUsed, Year, Make, Model, VinNbr, UnitPrft, SmComm1, SmComm2, ASMComm, KSComm, FinRes, SrvRes, LifeRes, AHRes, PrftAmt1, PrftAmt2, PrftAmt3, Pack, AdminFee};
+    DateSold, ByLName,  ByFirstMI, CByLName, CByFirstMI, ByAdr,    ByCity,   ByStateZip, ByDOB,     CByDOB,
+    ByPhone,  Salesman, KSMgr,     Term,     LAHElig,    APR,      SrvElig,  FinanceSrc, AmountFin, MoPmt,
+    StkNbr,   NewUsed,  Year,      Make,     Model,      VinNbr,   UnitPrft, SmComm1,    SmComm2,   ASMComm,
+    KSComm,   FinRes,   SrvRes,    LifeRes,  AHRes,      PrftAmt1, PrftAmt2, PrftAmt3,   Pack,      AdminFee};
 
 struct Caption {
     int index;  ///< In lblOrv.

@@ -12,8 +12,16 @@ namespace {
 
 /// In the order of ReportKind and of LetterKind.
 constexpr const char* reportCaptions[] = {
-    "KS &Log",           "&Summary Analysis",   "&Gross Sales Report", "&Commission Report",  "&Names",
-    "&Follow-up Letters", "&Anniversary Report", "&Birthday Report",    "Ser&vice Cnt Report", "&Model Report",
+    "KS &Log",
+    "&Summary Analysis",
+    "&Gross Sales Report",
+    "&Commission Report",
+    "&Names",
+    "&Follow-up Letters",
+    "&Anniversary Report",
+    "&Birthday Report",
+    "Ser&vice Cnt Report",
+    "&Model Report",
 };
 constexpr const char* letterCaptions[] = {"&Dealership Thank You", "&Salesperson Thank You", "Service &Follow up"};
 

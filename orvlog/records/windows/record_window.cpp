@@ -22,7 +22,8 @@ frmOrv::frmOrv()
     : Window({.name = "frmOrv", .at = {0, 0, 9600, 6770}, .text = "Orvlog", .resizable = true}),
       Picture1(add<Panel>({.name = "Picture1", .at = {0, 0, 9480, 6060}, .tag = "H#6060W#9480;"})),
       boxes_(Picture1),
-      dtaOrv(Picture1.add<DataControl>({.name = "dtaOrv", .at = {2900, 100, 2500, 300}, .text = "RECORD", .tag = "F:"})),
+      dtaOrv(
+          Picture1.add<DataControl>({.name = "dtaOrv", .at = {2900, 100, 2500, 300}, .text = "RECORD", .tag = "F:"})),
       cmdAdd(addButton("cmdAdd", "&Add", {2900, 480, 495, 255}, "Add New Record to DataBase")),
       cmdDelete(addButton("cmdDelete", "&Delete", {3620, 480, 615, 255}, "Delete Current Record")),
       cmdFind(addButton("cmdFind", "&Find", {4580, 480, 615, 255}, "Find Record")),

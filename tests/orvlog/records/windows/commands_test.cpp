@@ -1,0 +1,112 @@
+#include "common/startup_password.h"
+#include "orvlog/records/maintenance.h"
+#include "orvlog/records/older_files.h"
+#include "platform/files/file_system.h"
+#include "tests/orvlog/records/windows/log_window_test.h"
+
+namespace office::orvlog {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class LogCommands : public LogWindowTest {
+protected:
+    LogCommands() { makeFolder("\\KS"); }
+
+    void expectImport(Answer answer) { expectQuestion("ARE YOU SURE YOU WANT TO IMPORT!", answer); }
+    void expectCutOff(const std::string& typed) { expectInput(EndsWith("DELETE ALL RECORDS OLDER THAN"), typed); }
+};
+
+TEST_F(LogCommands, ADealBeingAddedOutlastsAnImportThatDoesNotHappenAndIsStoredBeforeOneThatDoes) {
+    startWithThreeDeals();
+    typeNewDeal("TYPED", "T1");
+    expectMessage("NO IMPORT FILE FOUND");
+    press("Ctrl+I");
+    replaceFile(postFile, postedDeal("AARON", "P1"));
+    expectImport(Answer::No);
+    press("Ctrl+I");
+    EXPECT_TRUE(adding());
+
+    expectImport(Answer::Yes);
+    press("Ctrl+I");
+    EXPECT_THAT(stockNumbers(), ElementsAre("P1", "C3", "A1", "B2", "T1"));
+    EXPECT_EQ(text(lastName), "AARON");
+    EXPECT_FALSE(adding());
+    EXPECT_FALSE(control("fraPrgBox").visible());
+}
+
+TEST_F(LogCommands, AnImportIntoANewLogShowsWhatItAddedAndNamesWhatItCouldNot) {
+    Main();
+    replaceFile(postFile, postedDeal("SMITH", "P1") + postedDeal("JONES", "P1"));
+    expectImport(Answer::Yes);
+    expectMessage(HasSubstr("stock # P1"), "IMPORT Orv");
+    menu("mnuImportOrv");
+
+    EXPECT_FALSE(adding());
+    EXPECT_EQ(text(lastName), "SMITH");
+    EXPECT_FALSE(control("fraPrgBox").visible());
+}
+
+TEST_F(LogCommands, ThePurgeNeedsADateAndLeavesAddModeFirst) {
+    startWithThreeDeals();
+    expectCutOff("");
+    menu("mnuRebuild");
+    expectCutOff("soon");
+    expectMessage(HasSubstr("INVALID DATE"));
+    menu("mnuRebuild");
+    EXPECT_FALSE(folderExists(backupFolder));
+
+    typeNewDeal("TYPED", "T1");
+    expectCutOff("1/1/00");
+    menu("mnuRebuild");
+    EXPECT_THAT(stockNumbers(), ElementsAre("A1", "B2", "T1"));
+    EXPECT_EQ(text(lastName), "JONES");
+    EXPECT_FALSE(adding());
+}
+
+TEST_F(LogCommands, ARebuildThatIsGivenUpOpensTheLogAgain) {
+    startWithThreeDeals();
+    fill(year, "5");
+    const Database dealDesk = openLog();
+    expectCutOff("1/1/2030");
+    expectQuestion(HasSubstr("ORVLOG.MDB"), Answer::Retry);
+    expectQuestion(HasSubstr("ORVLOG.MDB"), Answer::Cancel);
+    menu("mnuRebuild");
+
+    EXPECT_THAT(stockNumbers(), ElementsAre("C3", "A1", "B2"));
+    EXPECT_EQ(text(year), "2005");
+}
+
+TEST_F(LogCommands, TheSettingsWindowHoldsTheRecordWindowAndRenamesIt) {
+    startWithThreeDeals();
+    press("Ctrl+Shift+S");
+    EXPECT_EQ(front(), "OrvSetUp");
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+    EXPECT_FALSE(control("frmOrv").enabled());
+    click("chkPW");
+    click("cmdOK");
+    EXPECT_EQ(readFile("ORV.CFG"), "\"YOUR DEALERSHIP\",\"\",\"True\"\r\n");
+    EXPECT_EQ(text("frmOrv"), "Orvlog  VER8.10 YOUR DEALERSHIP ");
+
+    press("Ctrl+Shift+S");
+    EXPECT_TRUE(checked("chkPW"));
+    fill("Text1", "NEVER KEPT");
+    press("Esc");
+    EXPECT_TRUE(control("frmOrv").enabled());
+    EXPECT_THAT(readFile("ORV.CFG"), HasSubstr("YOUR DEALERSHIP"));
+}
+
+TEST_F(LogCommands, ALogThatCannotBeReadIsReportedAndKept) {
+    replaceFile(DbPath, std::string(5000, 'x'));
+    expectMessage(HasSubstr("ORVLOG.MDB"), "ORV - FORM LOAD");
+    Main();
+    press("Tab PgUp");
+    menu("mnuExit");
+    EXPECT_EQ(readFile(DbPath), std::string(5000, 'x'));
+}
+
+}  // namespace
+}  // namespace office::orvlog

@@ -1,0 +1,203 @@
+#include "tests/orvlog/records/windows/log_window_test.h"
+
+namespace office::orvlog {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class LogRecordWindow : public LogWindowTest {
+protected:
+    void find(Answer byName, const std::string& typed) {
+        expectQuestion("FIND BY LAST NAME\r(If Not Then By Stock #)", byName);
+        expectInput(byName == Answer::Yes ? "ENTER LAST NAME" : "ENTER STOCK #", typed);
+        click("cmdFind");
+    }
+    void deleteDeal() {
+        expectQuestion("YOU ARE ABOUT TO DELETE THIS RECORD, IS THIS OK", Answer::Yes);
+        click("cmdDelete");
+    }
+};
+
+TEST_F(LogRecordWindow, AnEmptyLogStartsADealThatSaveStoresInItsProperForm) {
+    Main();
+    settle();
+    EXPECT_EQ(text("frmOrv"), "Orvlog  VER8.10 for YOUR DEALERSHIP ");
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+    EXPECT_TRUE(adding());
+    EXPECT_FALSE(control("mnuReports").enabled());
+
+    fill(lastName, "O'HARA");
+    expectMessage("CAN'T SAVE RECORD WITHOUT A STOCK #,\rLast Name, and Date Sold");
+    press("Alt+S");
+    fill(stock, "A1");
+    fill(year, "98");
+    click("chkDelivered");
+    click(unitProfit);
+    type("1,2x50.5");
+    press("Alt+S");
+
+    const Row deal = loggedDeal("A1");
+    EXPECT_EQ(deal.text("DateSold") + deal.text("LNKey") + deal.text("Year"), "03/15/2024O'HARAA11998");
+    EXPECT_EQ(deal.text("UnitPrft"), "1250.50");
+    EXPECT_TRUE(deal["Delivered"].isYes());
+    EXPECT_EQ(text("lblTtlPrft"), "1250.50");
+    EXPECT_EQ(text("dtaOrv"), "  RECORD");
+    EXPECT_TRUE(control("mnuReports").enabled());
+}
+
+TEST_F(LogRecordWindow, ARefusedDealStaysAsTypedAndCancelDropsItWhole) {
+    startWithThreeDeals();
+    typeNewDeal("TWIN", "a1");
+    click("chkDelivered");
+    expectMessage(HasSubstr("StkNbr"), "ORV - SAVE CMD");
+    click("cmdSave");
+    press("PgUp");
+    click("dtaOrv.last");
+    expectQuestion(StartsWith("YOU ARE ABOUT TO LOSE THIS RECORD."), Answer::No);
+    click("cmdCancel");
+    EXPECT_TRUE(adding());
+    EXPECT_EQ(text(lastName), "TWIN");
+
+    fill(stock, "NEW");
+    expectQuestion(StartsWith("YOU ARE ABOUT TO LOSE THIS RECORD."), Answer::Yes);
+    click("cmdCancel");
+    EXPECT_FALSE(adding());
+    EXPECT_EQ(text(lastName), "ADAMS");
+    menu("mnuExit");
+    EXPECT_THAT(stockNumbers(), ElementsAre("C3", "A1", "B2"));
+}
+
+TEST_F(LogRecordWindow, PagingFromInsideABoxStoresWhatLeavingItWouldAndTouchesNoOtherDeal) {
+    startWithThreeDeals();
+    const Row second = loggedDeal("A1");
+    click(lastName);
+    press("Home");
+    type("ABLE");
+    press("PgUp");
+    EXPECT_EQ(loggedDeal("C3").text("LNKey"), "ABLEC3");
+    EXPECT_EQ(text(stock), "A1");
+    EXPECT_EQ(focused(), dateSold);
+
+    press("Ctrl+End PgUp");
+    click(unitProfit);
+    type("75");
+    click("dtaOrv.first");
+    EXPECT_EQ(loggedDeal("B2").text("UnitPrft"), "75.00");
+    EXPECT_EQ(text("lblTtlPrft"), "0.00");
+
+    click(year);
+    press("PgUp Ctrl+Home PgDown");
+    EXPECT_EQ(text(stock), "C3");
+    EXPECT_EQ(loggedDeal("A1"), second);
+
+    type("1/2/03");
+    closeWindow();
+    EXPECT_EQ(loggedDeal("C3").text("DateSold"), "01/02/2003");
+}
+
+TEST_F(LogRecordWindow, AChangeThatTheLogRefusesKeepsTheDealOnScreen) {
+    startWithThreeDeals();
+    fill(stock, "A1");
+    expectMessage(HasSubstr("StkNbr"), "SPECIAL KEYS");
+    press("PgUp");
+    expectMessage(HasSubstr("StkNbr"), "ORV - DTA ORV");
+    menu("mnuExit");
+    EXPECT_EQ(text(lastName), "ADAMS");
+
+    fill(stock, "D4");
+    menu("mnuExit");
+    EXPECT_EQ(front(), "");
+    EXPECT_THAT(stockNumbers(), ElementsAre("D4", "A1", "B2"));
+}
+
+TEST_F(LogRecordWindow, OnlyPrintableKeysAndBackspaceReplaceABoxFromItsStart) {
+    startWithThreeDeals();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Enter Esc", "ADAMS"}, {"Backspace", ""}, {"F10 7", "7"}, {"F10 End 7", "ADAMS7"}, {"Alt+Del", ""},
+    };
+    press("Tab");
+    for (const auto& [keys, expected] : cases) {
+        press(keys);
+        EXPECT_EQ(text(lastName), expected) << keys;
+    }
+
+    fill(unitProfit, "1234.5");
+    EXPECT_EQ(text(unitProfit), "1234.50");
+    press("Shift+Tab 9 F10");
+    EXPECT_EQ(text(unitProfit), "1234.5");
+
+    expectMessage("ERROR - INVALID DATE");
+    fill(dateSold, "2/30/98");
+    EXPECT_EQ(text(dateSold), "");
+}
+
+TEST_F(LogRecordWindow, TabGoesRoundTheFiguresAndBackToTheSaleDate) {
+    startWithThreeDeals();
+    click("txtOrv[13]");
+    press("Tab");
+    EXPECT_EQ(focused(), "txtOrv[15]");
+    click("txtOrv[34]");
+    for (const int box : {36, 38, 40, 41, 43, 0}) {
+        press("Tab");
+        EXPECT_EQ(focused(), "txtOrv[" + std::to_string(box) + "]");
+    }
+    press("Shift+Tab Shift+Tab");
+    EXPECT_EQ(focused(), "txtOrv[42]");
+}
+
+TEST_F(LogRecordWindow, FindReachesEveryDealEvenTheFirstAndOneJustAddedElsewhere) {
+    startWithThreeDeals();
+    logSale("O'HARA", "12345678");
+    const std::tuple<Answer, const char*, const char*> cases[] = {
+        {Answer::Yes, " smith ", "B2"}, {Answer::Yes, "ADAMS", "C3"}, {Answer::Yes, "O'H", "12345678"},
+        {Answer::No, "a1", "A1"},       {Answer::Yes, "ZZ", "C3"},    {Answer::No, "1234567890", "12345678"},
+        {Answer::No, "", "C3"},
+    };
+    for (const auto& [byName, typed, found] : cases) {
+        find(byName, typed);
+        EXPECT_EQ(text(stock), found) << typed;
+    }
+}
+
+TEST_F(LogRecordWindow, DeleteStartsANewDealOnlyWhenNoneIsLeft) {
+    startWithThreeDeals();
+    press("Ctrl+End");
+    {
+        const FullDisk full;
+        expectQuestion(StartsWith("YOU ARE ABOUT TO DELETE"), Answer::Yes);
+        expectMessage(HasSubstr("ORVLOG.MDB"), "ORV - DEL REC MNU");
+        click("cmdDelete");
+    }
+    EXPECT_EQ(text(stock), "B2");
+
+    deleteDeal();
+    EXPECT_EQ(text(stock), "A1");
+    deleteDeal();
+    EXPECT_FALSE(adding());
+    deleteDeal();
+    EXPECT_TRUE(adding());
+    EXPECT_EQ(text(dateSold), "03/15/2024");
+    EXPECT_THAT(stockNumbers(), IsEmpty());
+}
+
+TEST_F(LogRecordWindow, ExitStoresACompleteNewDealAndDropsAnIncompleteOne) {
+    startWithThreeDeals();
+    typeNewDeal("HALF", " ");
+    menu("mnuExit");
+    EXPECT_EQ(front(), "");
+
+    Main();
+    typeNewDeal("WHOLE", "A1");
+    expectMessage(HasSubstr("StkNbr"), "ORV - SAVE CMD");
+    menu("mnuExit");
+    fill(stock, "W1");
+    closeWindow();
+    EXPECT_EQ(front(), "");
+    EXPECT_THAT(stockNumbers(), ElementsAre("C3", "A1", "B2", "W1"));
+}
+
+}  // namespace
+}  // namespace office::orvlog
