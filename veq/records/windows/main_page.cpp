@@ -16,7 +16,7 @@ constexpr BoxDesign mainBoxes[] = {
     {1, "Year", Entry::Year, 4, 1440, 750, "lblYear", "Year", "Enter Year"},
     {2, "Make", Entry::Text, 10, 1440, 1100, "lblMake", "Make", "Enter Make"},
     {3, "Model", Entry::Text, 8, 1440, 1450, "lblModel", "Model", "Enter Model"},
-    {4, "Body", Entry::Text, 7, 1440, 1800, "lblBody", "Length"},
+    {4, "Body", Entry::Text, 7, 1440, 1800, "lblBody", "Body"},
     {5, "Color", Entry::Text, 10, 1440, 2150, "lblColor", "Color", "Enter Exterior Color"},
     {6, "NoCyl", Entry::Text, 2, 1440, 2500, "lblCyL", "# of Cyl", "Enter Number of Cylinders"},
     {7, "Odom", Entry::WholeNumber, 6, 1440, 2850, "lblOdom", "Odometer", "Enter Odometer Reading"},
@@ -36,8 +36,8 @@ constexpr BoxDesign mainBoxes[] = {
      "Enter Date Unit put in inventory (##/##/####)"},
 };
 
-Button& addButton(Container& page, const char* name, const char* caption, const char* tip, Twips left, Twips top) {
-    return page.add<Button>({.name = name, .at = {left, top, 720, 340}, .text = caption, .tip = tip, .tag = pageTag});
+Button& addButton(Container& page, const char* name, const char* caption, const char* tip, Rect place) {
+    return page.add<Button>({.name = name, .at = place, .text = caption, .tip = tip, .tag = pageTag});
 }
 
 }  // namespace
@@ -50,11 +50,11 @@ MainPage::MainPage(Container& page, VehicleBoxes& boxes)
                                     .font = boxFont})),
       dtaVeqData(page.add<DataControl>(
           {.name = "dtaVeqData", .at = {6000, 500, 2500, 300}, .text = "RECORD", .tag = pageTag})),
-      cmdAdd(addButton(page, "cmdAdd", "&Add", "Add Record", 6100, 1000)),
-      cmdDelete(addButton(page, "cmdDelete", "&Delete", "Delete Record", 6980, 1000)),
-      cmdFind(addButton(page, "cmdFind", "Fi&nd", "Find Record", 7900, 1000)),
-      cmdSave(addButton(page, "cmdSave", "Sa&ve", "Save Record Being Added", 8640, 540)),
-      cmdCancel(addButton(page, "cmdCancel", "Canc&el", "Exit Add Record without Saving", 8640, 1000)),
+      cmdAdd(addButton(page, "cmdAdd", "&Add", "Add Record", {6100, 1000, 820, 320})),
+      cmdDelete(addButton(page, "cmdDelete", "&Delete", "Delete Record", {6980, 1000, 860, 320})),
+      cmdFind(addButton(page, "cmdFind", "Fi&nd", "Find Record", {7900, 1000, 680, 320})),
+      cmdSave(addButton(page, "cmdSave", "Sa&ve", "Save Record Being Added", {8640, 540, 780, 320})),
+      cmdCancel(addButton(page, "cmdCancel", "Canc&el", "Exit Add Record without Saving", {8640, 1000, 780, 320})),
       fraPrgBox(page.add<Frame>({.name = "fraPrgBox",
                                  .at = {6000, 1700, 3360, 1200},
                                  .text = "PROGRESS BOX",

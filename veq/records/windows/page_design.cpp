@@ -1,6 +1,5 @@
 #include "veq/records/windows/page_design.h"
 
-#include "platform/forms/screen.h"
 #include "veq/records/inventory.h"
 
 namespace office::veq {
@@ -17,13 +16,13 @@ Design designOf(const BoxDesign& box) {
 
 Label& addCaption(Container& page, std::string name, std::string caption, Twips boxLeft, Twips boxTop) {
     constexpr Twips gap = 105;
-    const Twips width = textWidth(caption, captionFont) + 30;
     return page.add<Label>({.name = std::move(name),
-                            .at = {boxLeft - gap - width, boxTop + 30, width, 210},
+                            .at = {0, boxTop + 30, boxLeft - gap, 210},
                             .text = std::move(caption),
                             .tag = pageTag,
                             .font = captionFont,
-                            .align = Align::Right});
+                            .align = Align::Right,
+.autoSize = true});
 }
 
 Design displayDesign(std::string name, Twips left, Twips top, std::size_t characters) {
