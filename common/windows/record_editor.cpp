@@ -1,7 +1,6 @@
 #include "common/windows/record_editor.h"
 
 #include "common/windows/retry_trap.h"
-#include "platform/forms/application.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/text.h"
 
@@ -96,8 +95,7 @@ void RecordEditor::moveByKey(Key& key) {
     if (!move) return;
     key.cancel();
     if (AddMode_ || !data_.hasRow()) return;
-    // Leaving an empty box can fill it in, which must not happen to every record that is merely paged through.
-    if (data_.changed()) leaveFocusedControl();
+    data_.finishTyping();
     (data_.*move)();
 }
 

@@ -56,8 +56,8 @@ public:
     /// Asks for a text and shows the first record whose field equals its first `length` characters, else the first
     /// whose field sorts after them. With no answer or no such record, the current one stays.
     void find(std::string_view prompt, std::string_view field, std::size_t length);
-    /// PageUp goes to the next record and PageDown to the previous, Ctrl+Home and Ctrl+End to the ends. The focused box
-    /// is left first, so that what was typed is stored in its proper form. Uses up the keys that it knows.
+    /// PageUp goes to the next record and PageDown to the previous, Ctrl+Home and Ctrl+End to the ends. What was typed
+    /// is stored in its proper form first. Uses up the keys that it knows.
     void moveByKey(Key& key);
 
     /// Takes in the records that have been added since, and stays on the current one if it is still there.

@@ -127,6 +127,10 @@ bool DataControl::changed() const {
     return std::ranges::any_of(bindings_, &Binding::changed);
 }
 
+void DataControl::finishTyping() const {
+    if (changed()) leaveFocusedControl();
+}
+
 void DataControl::cancelUpdate() {
     if (isOpen()) rows().cancelUpdate();
     showRow();
@@ -146,6 +150,7 @@ bool DataControl::Binding::changed() const {
 
 void DataControl::followArrow(Arrow arrow) {
     if (!isOpen()) return;
+    finishTyping();
     const auto failure = failureOf([&] {
         switch (arrow) {
             case Arrow::First: moveFirst(); break;

@@ -78,6 +78,9 @@ public:
 
     /// Whether a bound control shows something other than what it was filled with.
     bool changed() const;
+    /// Before a move that the user asks for, as the arrows do: leaves the focused control, but only on a changed row.
+    /// Leaving an empty box can fill it in, which must not happen to every row that is merely paged through.
+    void finishTyping() const;
     /// Drops the changes, or the whole new row, and shows the stored row again. Runs no Validate.
     void cancelUpdate();
 

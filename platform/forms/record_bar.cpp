@@ -44,7 +44,7 @@ public:
 private:
     bool takesFocus() const override { return false; }
     void operate() override {
-        Focus::instance().handleCommand([this] { onClick.raise(); });
+        Focus::instance().handleInput([this] { onClick.raise(); });
     }
 };
 

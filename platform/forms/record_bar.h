@@ -12,7 +12,6 @@ protected:
 
     RecordBar(Container& container, const Design& design);
 
-    /// The focused control has been left by then.
     Event<Arrow> onArrow;
 
 private:

@@ -22,7 +22,7 @@ Label& addCaption(Container& page, std::string name, std::string caption, Twips 
                             .tag = pageTag,
                             .font = captionFont,
                             .align = Align::Right,
-.autoSize = true});
+                            .autoSize = true});
 }
 
 Design displayDesign(std::string name, Twips left, Twips top, std::size_t characters) {

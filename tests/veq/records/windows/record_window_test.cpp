@@ -174,7 +174,9 @@ TEST_F(RecordWindow, AnEditIsCompletedAndWrittenWhenTheRecordIsLeft) {
 
 TEST_F(RecordWindow, PagingFromAnEmptyYearBoxChangesNoRecord) {
     startWithThree();
-    press("Tab Tab PgUp PgUp");
+    press("Tab Tab PgUp");
+    click("dtaVeqData.next");
+    EXPECT_EQ(shown(), "F6");
     EXPECT_EQ(stored("B2", "Year"), "");
     EXPECT_EQ(stored("D4", "Year"), "");
 }
