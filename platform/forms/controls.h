@@ -8,4 +8,5 @@
 #include "platform/forms/displays.h"
 #include "platform/forms/lists.h"
 #include "platform/forms/menu_item.h"
+#include "platform/forms/rich_text_box.h"
 #include "platform/forms/text_box.h"
