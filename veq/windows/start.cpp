@@ -1,5 +1,6 @@
 #include "veq/windows/start.h"
 
+#include "common/windows/password_window.h"
 #include "veq/records/veq_main.h"
 #include "veq/records/windows/record_window.h"
 
@@ -7,6 +8,7 @@ namespace office::veq {
 
 void Main() {
     showMessages(startUp());
+    if (veqMain().settings.OptPassWrd && !askStartupPassword()) return;
 
     frmRec& window = theWindow<frmRec>();
     window.show();

@@ -1,5 +1,6 @@
 #include "veq/records/windows/record_window.h"
 
+#include "common/windows/help_window.h"
 #include "common/windows/window_scaler.h"
 #include "platform/runtime/text.h"
 #include "veq/records/inventory.h"
@@ -11,6 +12,7 @@ namespace office::veq {
 namespace {
 
 constexpr Twips tabDesignHeight = 6080;
+constexpr std::string_view recordKeysTopic = ".\\VEQ_HLP.RTF/S01E01";
 
 }  // namespace
 
@@ -59,6 +61,8 @@ void frmRec::connectRecordCommands() {
 void frmRec::connectMenus() {
     menus.mnuRebuild.onClick("", [this] { mnuRebuild_Click(); });
     menus.mnuExit.onClick("EXIT MNU", [this] { unload(); });
+    menus.mnuAbout.onClick("ABOUT MNU", [this] { frmHelp(Program::Veq, aboutTopic, height()).showModal(); });
+    menus.mnuRecHlp.onClick("REC HLP MNU", [this] { frmHelp(Program::Veq, recordKeysTopic, height()).showModal(); });
 }
 
 void frmRec::setReadOnly(bool readOnly) {
