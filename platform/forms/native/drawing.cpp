@@ -50,6 +50,7 @@ public:
             case SH_EtchDisabledText:
             case SH_ItemView_ActivateItemOnSingleClick: return 0;
             case SH_UnderlineShortcut: return 1;
+            case SH_LineEdit_PasswordCharacter: return '*';
             default: return QProxyStyle::styleHint(hint, option, widget, result);
         }
     }
