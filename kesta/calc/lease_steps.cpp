@@ -33,8 +33,7 @@ Currency feesWhere(const Deal& deal, bool financed) {
 
 Currency netCapitalizedCost(const Deal& deal, const LessorTerms& terms) {
     Currency cost = deal.CapCost + deal.LseTaxExtras + deal.LseExtrasAmt - deal.LseTradeAllow + deal.LsePayoff -
-                    deal.LseCashDown - deal.LseRebate + deal.LseSrvCnt + deal.LseGAPAmt +
-                    feesWhere(deal, /*financed=*/true);
+                    deal.LseCashDown - deal.LseRebate + deal.LseSrvCnt + deal.LseGAPAmt + financedLeaseFees(deal);
     if (deal.LseLuxFin && !terms.financesLuxuryTax) cost -= deal.LseLuxTax;
     return cost;
 }
@@ -49,7 +48,7 @@ Currency excessMileageCharge(const Deal& deal) {
 
 void priceResidual(Deal& deal) {
     deal.LseExcessChg = std::max(excessMileageCharge(deal), 0_money);
-    deal.LseMaxLev = Currency::fromDouble(deal.LseMsrp.toDouble() * (deal.LseResPct / 100.0));
+    deal.LseMaxLev = percentOf(deal.LseMsrp, deal.LseResPct);
     deal.LseDemoMlChg = LessorCode(deal.LseCalcCd).chargesDemoMiles()
                             ? Currency::fromDouble(double{deal.LseDemoChg} * deal.LseDemoMiles)
                             : 0_money;
@@ -109,6 +108,10 @@ Currency leaseTaxOn(const Deal& deal, Currency amount) {
 void taxLeasePayment(const Pricing& pricing) {
     Deal& deal = pricing.deal;
     if (pricing.checks.chkLseTax) deal.LseSalesTax = leaseTaxOn(deal, deal.LsePmt).roundedToCents();
+}
+
+Currency financedLeaseFees(const Deal& deal) {
+    return feesWhere(deal, /*financed=*/true);
 }
 
 Currency upfrontLeaseFees(const Deal& deal) {

@@ -32,5 +32,7 @@ void taxLeasePayment(const Pricing& pricing);
 
 /// The sum of the fees that are paid on delivery and not financed.
 Currency upfrontLeaseFees(const Deal& deal);
+/// The others.
+Currency financedLeaseFees(const Deal& deal);
 
 }  // namespace office::kesta

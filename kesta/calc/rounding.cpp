@@ -12,6 +12,10 @@ Currency roundedToCents(double value) {
     return Currency::fromDouble(std::floor(100 * value + 0.5) / 100);
 }
 
+Currency percentOf(Currency amount, double percent) {
+    return Currency::fromDouble(amount.toDouble() * (percent / 100));
+}
+
 Currency shareCutToCents(Currency amount, int count) {
     return 0.01_money * divideDown(amount.units(), Currency::unitsPerCent * count);
 }

@@ -14,6 +14,9 @@ Currency cutToCents(double value);
 /// Cut to cents after adding half a cent.
 Currency roundedToCents(double value);
 
+/// To four decimals.
+Currency percentOf(Currency amount, double percent);
+
 /// One of `count` equal shares of the amount, by exact arithmetic.
 Currency shareCutToCents(Currency amount, int count);
 Currency shareRoundedToCents(Currency amount, int count);

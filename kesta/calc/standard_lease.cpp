@@ -50,7 +50,7 @@ CreditMonths monthsCovered(const Deal& deal, Currency credit, Currency eachMonth
 }
 
 CreditMonths monthsOfTax(const Deal& deal) {
-    const Currency credit = Currency::fromDouble(creditedTrade(deal).toDouble() * (deal.LseTaxRate / 100.0));
+    const Currency credit = percentOf(creditedTrade(deal), deal.LseTaxRate);
     return monthsCovered(deal, credit.roundedToCents(), deal.LseSalesTax);
 }
 
