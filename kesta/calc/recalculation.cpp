@@ -37,19 +37,10 @@ std::string lastPaymentDate(const std::string& firstDate, int payments, int paym
     return payments < 2 ? firstDate : periodsLater(Date::fromText(firstDate), payments - 1, paymentsPerYear).text();
 }
 
-struct NoPlan {
-    const char* code;
-    const char* description;
-};
-
-constexpr NoPlan noLife = {noLifePlan, "NO LIFE PROTECTION"};
-constexpr NoPlan noAH = {noAHPlan, "NO A&H PROTECTION"};
-
 /// A plan without a premium is no cover. Answers whether the plan was undone.
-bool undoUnpaidPlan(std::string& code, Currency premium, const NoPlan& none, std::optional<std::string>& picker) {
-    if (premium != 0_money || code == none.code) return false;
-    code = none.code;
-    picker = none.description;
+bool undoUnpaidPlan(std::string& code, Currency premium, std::string_view noPlan) {
+    if (premium != 0_money || code == noPlan) return false;
+    code = noPlan;
     return true;
 }
 
@@ -77,14 +68,14 @@ public:
 private:
     /// Answers false when the figures are those of a plan or a balloon that the deal has lost meanwhile.
     bool priceAsEntered(Messages& messages) {
-        steps_.attempt([&] { GetFinScreen(deal_, settings_, txtDeal_, results_.tookDefaultPlans, messages); });
+        steps_.attempt([&] { GetFinScreen(deal_, settings_, txtDeal_, messages); });
         steps_.attempt([&] { totalRetailExtras(deal_); });
         const ChangedEntries changed = GetCalc(deal_, settings_, checks_, CalcMode::Full, messages);
         rewriteBoxes(changed);
         showPremiums();
 
-        const bool lostLife = undoUnpaidPlan(deal_.LFCd, deal_.LifePrem, noLife, results_.cboLFList);
-        const bool lostAH = undoUnpaidPlan(deal_.AHCd, deal_.AHPrem, noAH, results_.cboAHList);
+        const bool lostLife = undoUnpaidPlan(deal_.LFCd, deal_.LifePrem, noLifePlan);
+        const bool lostAH = undoUnpaidPlan(deal_.AHCd, deal_.AHPrem, noAHPlan);
         const bool lostBalloon = changed.Balloon && deal_.Balloon == 0_money;
         if (deal_.LFCd == noLifePlan && deal_.AHCd == noAHPlan) deal_.LevelLife = false;
         return !lostLife && !lostAH && !lostBalloon;
@@ -103,7 +94,7 @@ private:
     void keepScheduleTruthful() {
         if (deal_.Balloon <= 0_money && !hasNetLife(deal_)) return;
         deal_.PmtSched = monthsPerYear;
-        results_.cboPmtType = "MONTHLY INVESTMENT";
+        results_.madeMonthly = true;
     }
 
     void rewriteBoxes(const ChangedEntries& changed) {
@@ -199,8 +190,8 @@ LeaseResults recalculateLease(Deal& deal, const Settings& settings, const DealCh
     steps.attempt([&] { deal.LseFirstPmtDt = firstPaymentDate(deal.LseDealDate, daysPerMonth); });
     steps.attempt([&] { deal.LseLastPmtDt = lastPaymentDate(deal.LseFirstPmtDt, deal.LseTerm, monthsPerYear); });
     steps.attempt([&] { deal.LseCalcN = cashOnDelivery(deal); });
-    undoUnpaidPlan(deal.LseLFCd, deal.LseCalcD + deal.LseCalcF, noLife, results.cboLseLFList);
-    undoUnpaidPlan(deal.LseAHCd, deal.LseCalcC, noAH, results.cboLseAHList);
+    undoUnpaidPlan(deal.LseLFCd, deal.LseCalcD + deal.LseCalcF, noLifePlan);
+    undoUnpaidPlan(deal.LseAHCd, deal.LseCalcC, noAHPlan);
     steps.attempt([&] { showLeaseFigures(deal, results); });
 
     if (steps.lastFailure()) messages.push_back(errorMessage("LSE CALC FIELD", *steps.lastFailure()));

@@ -15,7 +15,8 @@
 
 namespace office::kesta {
 
-/// The texts of the retail screen, by control. A control whose text is absent stays as it is.
+/// The texts of the retail screen, by control. A control whose text is absent stays as it is. The plans may have
+/// changed too: their pickers follow the deal.
 struct RetailResults {
     std::string lblFPDate, lblExtrasAmt, lblDiffAmt, lblMPAmt, lblUBAmt, lblAmtFin, lblFinChrg, lblTtlPmts, lblDefPr,
         lblLoanAmt, lblTtlPrem;
@@ -24,16 +25,14 @@ struct RetailResults {
     /// Whether txtLvlLF and lblLvlLF are shown.
     std::optional<bool> levelLifeShown;
     std::optional<std::string> txtLvlLF, lblLvlLF;
-    /// A fresh deal has taken the default plans: UpdateLifeAH comes before the pickers below.
-    bool tookDefaultPlans = false;
-    std::optional<std::string> cboLFList, cboAHList, cboPmtType;
+    /// The deal is priced monthly whatever was picked, and PmtSched has been set so.
+    bool madeMonthly = false;
 };
 
 /// The texts of the lease screen, likewise.
 struct LeaseResults {
     std::string lblLseExtras, lblLseDiff, lblMaxLEV, txtLseExMlChrg, lblLseDemo, lblResidual, lblLsePmt, lblLseCODel,
         lblLseNetCap, lblLseTtlPmts, lblLseLFPrem, lblLseLvlPrem, lblLseAHPrem, lblLseLvl, lblLseLAH;
-    std::optional<std::string> cboLseLFList, cboLseAHList;
 };
 
 /// Reads the boxes into the deal (the add-on rate only with OptAddOn, which shows its box) and prices it.

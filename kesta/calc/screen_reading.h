@@ -10,8 +10,8 @@
 namespace office::kesta {
 
 /// Also completes the dates in their boxes, and gives a fresh deal the default term, days and plans with its first
-/// rate, which it records in `tookDefaults`.
-void GetFinScreen(Deal& deal, const Settings& settings, RetailTexts& txtDeal, bool& tookDefaults, Messages& messages);
+/// rate.
+void GetFinScreen(Deal& deal, const Settings& settings, RetailTexts& txtDeal, Messages& messages);
 
 void GetLseScreen(Deal& deal, LeaseTexts& txtLease, Messages& messages);
 

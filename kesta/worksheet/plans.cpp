@@ -74,10 +74,6 @@ std::string ahPlanCode(std::string_view caption) {
     return codeOf(ahPlans, caption, noAHPlan);
 }
 
-bool isNetLife(std::string_view code) {
-    return code == "NS" || code == "NJ";
-}
-
 bool hasCriticalPeriod(std::string_view code) {
     return code.size() > 1 && isDigit(code[1]);
 }
@@ -85,7 +81,7 @@ bool hasCriticalPeriod(std::string_view code) {
 std::vector<std::string> offeredLifePlans(bool withNetPlans) {
     std::vector<std::string> captions;
     for (const Plan& plan : lifePlans) {
-        if (withNetPlans || !isNetLife(plan.code)) captions.emplace_back(plan.caption);
+        if (withNetPlans || !plan.caption.starts_with("NET")) captions.emplace_back(plan.caption);
     }
     return captions;
 }

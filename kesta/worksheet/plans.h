@@ -18,7 +18,6 @@ std::optional<std::string> planCaption(std::string_view code);
 std::string lifePlanCode(std::string_view caption);
 std::string ahPlanCode(std::string_view caption);
 
-bool isNetLife(std::string_view code);
 /// Whether an A&H plan pays for a limited number of years; leases have no such plans.
 bool hasCriticalPeriod(std::string_view code);
 

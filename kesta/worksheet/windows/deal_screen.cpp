@@ -117,7 +117,9 @@ void DealScreen::showBoxTexts(std::span<const std::string> texts) {
 void DealScreen::showHeading() {
     stockNumber_.setText(KSFlags.deal.Sale1.StkNbr);
     lastName_.setText(KSFlags.deal.By.LName);
-    status_.setText(KSFlags.deal.*plan_.statusLetter);
+    // A lease gets a letter of its own only when it is stored.
+    const std::string& letter = KSFlags.deal.*plan_.statusLetter;
+    status_.setText(letter.empty() ? KSFlags.deal.DealStat : letter);
 }
 
 void DealScreen::showSharedFields() {

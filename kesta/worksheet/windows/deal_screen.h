@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "kesta/calc/entries.h"
 #include "kesta/foundation/deal_checks.h"
 #include "kesta/foundation/ks_flags.h"
-#include "kesta/worksheet/entries.h"
 #include "kesta/worksheet/windows/box_scheme.h"
 #include "kesta/worksheet/windows/company_picker.h"
 #include "kesta/worksheet/windows/plan_pickers.h"

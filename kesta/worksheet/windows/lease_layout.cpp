@@ -67,12 +67,12 @@ LeaseScreen::LeaseScreen(Container& page, BoxScheme& scheme)
                                          .locked = true},
                                         results.figure, termsRow + 1)),
       securityDeposit(
-          grid_.calcSwitch({.text = "Deposit ("},
+          grid_.calcSwitch({.text = "Sec. Deposit ("},
                            {.name = "chkSecDep", .tip = "UnCheck Box to Manually Override Security Deposit Amount"}, "",
-                           {terms.caption.left - 150, terms.caption.right}, depositRow)),
+                           {terms.caption.left - 190, terms.caption.right}, depositRow)),
       lblLsePmt(grid_.payment("LEASE PAYMENT", "lblLsePmt")),
       chkLseNoLvl(grid_.check({.name = "chkLseNoLvl", .text = "No &Level", .tip = "Check to not figure level life"},
-                              premiums, protectionRow + 1)) {
+                              premiums, protectionRow)) {
     layOutCapCost();
     layOutLease();
     layOutProtection();
@@ -134,8 +134,8 @@ void LeaseScreen::layOutLease() {
     addResult("Demo Mi Charge", "lblLseDemo", &LeaseResults::lblLseDemo, results, termsRow + 2);
     addResult("Residual", "lblResidual", &LeaseResults::lblResidual, results, termsRow + 3);
     results_.emplace_back(&lblLsePmt, &LeaseResults::lblLsePmt);
-    addResult("Total of Payments", "lblLseTtlPmts", &LeaseResults::lblLseTtlPmts, results, depositRow - 0.3);
-    addResult("Cash on Delivery", "lblLseCODel", &LeaseResults::lblLseCODel, results, depositRow + 0.7);
+    addResult("Total of Payments", "lblLseTtlPmts", &LeaseResults::lblLseTtlPmts, results, depositRow - 1);
+    addResult("Cash on Delivery", "lblLseCODel", &LeaseResults::lblLseCODel, results, depositRow);
 }
 
 void LeaseScreen::layOutProtection() {

@@ -32,7 +32,12 @@ Design inBalloonFrame(Design design, Rect at) {
 }
 
 Design premiumBox(const char* name) {
-    return {.name = name, .text = "0.00", .align = Align::Right, .tabStop = false, .locked = true};
+    return {.name = name,
+            .text = "0.00",
+            .align = Align::Right,
+            .backColour = resultColour,
+            .tabStop = false,
+            .locked = true};
 }
 
 }  // namespace
@@ -94,9 +99,13 @@ RetailScreen::RetailScreen(Container& page, BoxScheme& scheme)
       lblInsTerm(grid_.heading({.name = "lblInsTerm", .text = "TERM", .visible = false}, planTerms, protectionRow)),
       txtLFAmt(grid_.add<TextBox>(premiumBox("txtLFAmt"), premiums, lifeRow)),
       txtAHAmt(grid_.add<TextBox>(premiumBox("txtAHAmt"), premiums, ahRow)),
-      txtLvlLF(grid_.add<TextBox>(
-          {.name = "txtLvlLF", .text = "NO LEVEL PROTECTION", .visible = false, .tabStop = false, .locked = true},
-          grid::plans, levelLifeRow)),
+      txtLvlLF(grid_.add<TextBox>({.name = "txtLvlLF",
+                                   .text = "NO LEVEL PROTECTION",
+                                   .backColour = resultColour,
+                                   .visible = false,
+                                   .tabStop = false,
+                                   .locked = true},
+                                  grid::plans, levelLifeRow)),
       lblLvlLF(grid_.result({.name = "lblLvlLF", .align = Align::Right, .visible = false}, premiums, levelLifeRow)),
       txtPIDesc(
           grid_.add<TextBox>({.name = "txtPIDesc", .tip = "Type of Other Insurance"}, grid::plans, otherInsuranceRow)) {

@@ -1,9 +1,19 @@
-#include "kesta/worksheet/plans.h"
+#include "kesta/calc/get_calc.h"
 #include "kesta/worksheet/windows/retail_screen.h"
 #include "kesta/worksheet/windows/special_keys.h"
 #include "platform/runtime/picture.h"
 
 namespace office::kesta {
+namespace {
+
+/// A locked box looks like the results around it.
+void setLocked(TextBox& box, bool locked) {
+    if (box.locked() == locked) return;
+    box.setLocked(locked);
+    box.setBackColour(locked ? resultColour : colours::usual);
+}
+
+}  // namespace
 
 void RetailScreen::governProtection() {
     governInsurer();
@@ -72,7 +82,7 @@ void RetailScreen::pickInsurer() {
 }
 
 void RetailScreen::pickLifePlan() {
-    KSFlags.deal.LevelLife = isNetLife(KSFlags.deal.LFCd) || chkInputPrem.checked();
+    KSFlags.deal.LevelLife = hasNetLife(KSFlags.deal) || chkInputPrem.checked();
     if (!chkInputPrem.checked()) CalcField();
     UpdateNet();
 }
@@ -97,7 +107,7 @@ void RetailScreen::showPremiumEntry() {
     txtAHAmt.setText(Format(KSFlags.deal.AHPrem, moneyPicture));
     for (TextBox* premium : {&txtLFAmt, &txtAHAmt}) {
         premium->setTabStop(typed);
-        premium->setLocked(!typed);
+        setLocked(*premium, !typed);
     }
     txtDeal[retail_box::LifeTerm].setVisible(typed);
     txtDeal[retail_box::AHTerm].setVisible(typed);
@@ -108,7 +118,7 @@ void RetailScreen::showPremiumEntry() {
 void RetailScreen::showPremiums(const RetailResults& results) {
     // A balloon locks the life premium even while premiums are typed; it opens again when the balloon has gone.
     if (results.txtLFAmt) txtLFAmt.setText(*results.txtLFAmt);
-    txtLFAmt.setLocked(results.txtLFAmt.has_value());
+    setLocked(txtLFAmt, results.txtLFAmt.has_value());
     if (results.txtAHAmt) txtAHAmt.setText(*results.txtAHAmt);
 
     if (results.levelLifeShown) {

@@ -65,7 +65,7 @@ void RetailScreen::showResults(const RetailResults& results) {
     for (const auto& [label, text] : results_) label->setText(results.*text);
     lblFPDate.setText(results.lblFPDate);
     lblMPAmt.setText(results.lblMPAmt);
-    if (results.cboPmtType) SetPmtSched();
+    if (results.madeMonthly) SetPmtSched();
     showPremiums(results);
 }
 

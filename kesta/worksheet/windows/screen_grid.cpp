@@ -9,7 +9,7 @@ constexpr Twips topMargin = 90;
 constexpr Twips rowPitch = 280;
 constexpr Twips rowHeight = 240;
 constexpr Twips bracketWidth = 90;
-constexpr Twips calcCheckWidth = 660;
+constexpr Twips calcCheckWidth = 580;
 
 /// Controls in this font grow on a large screen.
 const Font gridFont = {.name = "MS Serif", .size = 6.75};
@@ -55,13 +55,13 @@ Label& ScreenGrid::payment(std::string_view caption, std::string_view name) {
     constexpr Column column = {7200, grid::rightSide.right};
     heading({.text = std::string(caption)}, column, grid::paymentRow);
     return add<Label>({.name = std::string(name),
-                       .at = {.height = 640},
+                       .at = {.height = 570},
                        .text = "0.00",
                        .font = {.size = 20, .bold = true},
                        .align = Align::Centre,
                        .foreColour = colours::white,
                        .backColour = headingColour},
-                      column, grid::paymentRow + 0.9);
+                      column, grid::paymentRow + 0.87);
 }
 
 ComboBox& ScreenGrid::picker(Design design, Column column, double row) {

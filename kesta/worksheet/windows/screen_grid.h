@@ -43,7 +43,7 @@ inline constexpr Column premiums = results.figure;
 // Rows count from 0 and may be fractions.
 inline constexpr double companyRow = 2.25;
 inline constexpr double termsRow = 3.5;
-inline constexpr double paymentRow = 7.9;
+inline constexpr double paymentRow = termsRow + 4.05;
 inline constexpr double protectionRow = 13;
 inline constexpr double insurerRow = protectionRow + 1;
 inline constexpr double lifeRow = protectionRow + 2;

@@ -48,6 +48,7 @@ void SpecialKeys(Key& key) {
     frmKesta& desk = worksheet();
     if (const Command command = commandOf(key, desk)) {
         key = {};
+        leaveFocusedControl();
         trapped("SPECIAL KEYS", [&] { command(desk); });
     }
 }

@@ -54,19 +54,18 @@ TEST_F(RetailRecalculation, ShowsTheDealAndRewritesOnlyTheComputedBoxes) {
 
 TEST_F(RetailRecalculation, AFreshDealTakesTheDefaultsWithItsFirstRate) {
     txtDeal = {};
-    EXPECT_FALSE(recalculate().tookDefaultPlans);
+    recalculate();
     EXPECT_EQ(txtDeal[retail_box::Term], "1");
     EXPECT_EQ(deal.LastPmtDt, "03/15/2024");
 
     txtDeal[retail_box::Apr] = "6.9";
-    const RetailResults shown = recalculate();
-    EXPECT_TRUE(shown.tookDefaultPlans);
-    EXPECT_EQ(shown.cboLFList, "NO LIFE PROTECTION");
+    recalculate();
+    EXPECT_EQ(deal.LFCd, "NN");
     EXPECT_EQ(txtDeal[retail_box::Term], "60");
     EXPECT_EQ(txtDeal[retail_box::PmtDays], "30");
 
     txtDeal[retail_box::Term] = "48";
-    EXPECT_FALSE(recalculate().tookDefaultPlans);
+    recalculate();
     EXPECT_EQ(deal.Term, 48);
 }
 
@@ -101,9 +100,8 @@ TEST_F(RetailRecalculation, APlanStaysOnlyWithATypedPremium) {
     deal.LifePrem = 150_money;
     const RetailResults shown = recalculate();
     EXPECT_EQ(deal.LFCd, "GS");
-    EXPECT_EQ(shown.cboLFList, std::nullopt);
     EXPECT_EQ(shown.txtLFAmt, std::nullopt);
-    EXPECT_EQ(shown.cboAHList, "NO A&H PROTECTION");
+    EXPECT_EQ(deal.AHCd, "NNN");
     EXPECT_EQ(shown.lblTtlPrem, "150.00");
 }
 
@@ -127,7 +125,7 @@ TEST_F(RetailRecalculation, ADealThatIsPricedMonthlySaysSo) {
     const RetailResults shown = recalculate();
     EXPECT_EQ(txtDeal[retail_box::Balloon], "4000.00");
     EXPECT_EQ(shown.levelLifeShown, true);
-    EXPECT_EQ(shown.cboPmtType, "MONTHLY INVESTMENT");
+    EXPECT_TRUE(shown.madeMonthly);
     EXPECT_EQ(deal.LastPmtDt, "03/14/2027");
 
     deal.PmtSched = 52;
@@ -192,7 +190,7 @@ TEST_F(LeaseRecalculation, ShowsTheLeaseAndWhatIsDueOnDelivery) {
     EXPECT_EQ(shown.lblLseDiff, "30400.00");
     EXPECT_EQ(shown.lblLsePmt, "514.00");
     EXPECT_EQ(shown.lblLseCODel, "1744.00");
-    EXPECT_EQ(shown.cboLseLFList, "NO LIFE PROTECTION");
+    EXPECT_EQ(deal.LseLFCd, "NN");
     EXPECT_EQ(shown.lblLseLvl, "NO LEVEL PROTECTION");
     EXPECT_EQ(deal.LseTaxExtras, 300_money);
     EXPECT_EQ(deal.LseLastPmtDt, "03/14/2027");

@@ -35,6 +35,8 @@ struct Entry {
     std::string editedText(const Deal& deal) const;
     /// What was typed, in the box's picture. A date stays as it is.
     std::string tidied(std::string_view typed, const Deal& deal) const;
+    /// Raises for a number that is too large for the variable.
+    void store(std::string_view typed, Deal& deal) const;
 };
 
 /// In the order of retail_box and of lease_box.

@@ -1,4 +1,4 @@
-#include "kesta/worksheet/entries.h"
+#include "kesta/calc/entries.h"
 
 #include <type_traits>
 
@@ -75,6 +75,30 @@ std::string_view pictureOf(const Entry& entry, const Deal& deal) {
     return lessorQuotesPercent(deal) ? rate : moneyFactor;
 }
 
+void assign(Currency& amount, std::string_view typed) {
+    amount = Currency::fromText(typed);
+}
+
+void assign(Single& rate, std::string_view typed) {
+    rate = toSingle(Val(typed));
+}
+
+void assign(double& rate, std::string_view typed) {
+    rate = Val(typed);
+}
+
+void assign(Integer& count, std::string_view typed) {
+    count = toInteger(Val(typed));
+}
+
+void assign(Long& count, std::string_view typed) {
+    count = toLong(Val(typed));
+}
+
+void assign(std::string& date, std::string_view typed) {
+    date = typed;
+}
+
 /// A date as it stands, any other variable as `write` gives it.
 std::string textOf(const Entry& entry, const Deal& deal, const auto& write) {
     const auto text = [&]<typename Value>(Value Deal::*variable) -> std::string {
@@ -109,6 +133,10 @@ std::string Entry::editedText(const Deal& deal) const {
 
 std::string Entry::tidied(std::string_view typed, const Deal& deal) const {
     return isDate() ? std::string(typed) : Format(Val(typed), pictureOf(*this, deal));
+}
+
+void Entry::store(std::string_view typed, Deal& deal) const {
+    std::visit([&](auto member) { assign(deal.*member, typed); }, variable);
 }
 
 }  // namespace office::kesta

@@ -1,0 +1,157 @@
+#include "common/help_topic.h"
+#include "platform/files/file_system.h"
+#include "tests/kesta/worksheet/windows/desk_test.h"
+
+namespace office::kesta {
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using WorksheetTest = DeskTest;
+
+TEST_F(WorksheetTest, ANewOfficeOpensOnABlankRetailDeal) {
+    start();
+    EXPECT_EQ(text("frmKesta"), "KESTA - SAMPLE MOTORS 503-555-0100               VER8.06");
+    EXPECT_EQ(worksheet().height(), 8569);
+    EXPECT_EQ(focused(), "cboSalesPers");
+    EXPECT_EQ(text(dealBox(retail_box::DealDate)), "03/15/2024");
+    for (const char* name : {"mnuPostDeal", "mnuPKExpt", "cmdPOInfo", "txtDeal[11]", "txtCust[6]", "txtCarIns[6]"})
+        EXPECT_FALSE(control(name).visible()) << name;
+    for (const HelpItem& help : helpItems)
+        EXPECT_GT(helpText(Program::Kesta, help.topic).plainText().size(), 100) << help.topic;
+}
+
+TEST_F(WorksheetTest, EveryScreenIsTidyWithEveryOptionOnAndOnEveryShapeOfMonitor) {
+    configure([](Settings& settings) {
+        settings.OptLuxTax = settings.OptPropIns = settings.OptRV = settings.OptVehSale2 = true;
+    });
+    for (const Screen monitor : {Screen{11250, 9000}, Screen{16000, 9000}, Screen{21000, 9000}, Screen{9600, 7200}}) {
+        setScreen(monitor);
+        restart();
+        press("Alt+P");
+        for (const char* key : {"Tab", "Alt+L", "Alt+E", "Alt+C", "Alt+V", "Alt+S", "Alt+I"}) {
+            press(key);
+            EXPECT_THAT(layoutFaults(), IsEmpty()) << monitor.width << " after " << key;
+        }
+    }
+}
+
+TEST_F(WorksheetTest, TheSettingsDefaultsSurviveTheFirstRecalculation) {
+    configure([](Settings& settings) {
+        settings.DefTaxRate = 5_money;
+        settings.DefAdmin = 35_money;
+        settings.DefRegTitle = 44_money;
+        settings.DefSrvCnt = 900_money;
+        settings.DefGAP = 395_money;
+        settings.DefAdd[2] = {"FLOOR MATS", "100"};
+    });
+    start();
+    enterLoan();
+    EXPECT_EQ(text("lblExtrasAmt"), "495.00");
+    EXPECT_EQ(text(dealBox(retail_box::SalesTax)), "1005.00");
+    EXPECT_EQ(text("lblAmtFin"), "22479.00");
+}
+
+TEST_F(WorksheetTest, WithoutSettingsOrListsOnlyTheServiceContractsAreMissed) {
+    for (const std::string& file : listFiles(".")) deleteFile(file);
+    expectMessage(HasSubstr("SRVSC.TXT"), "UPDATE SRV CNT");
+    start();
+    enterLoan();
+    EXPECT_EQ(text("lblMPAmt"), "386.65");
+    EXPECT_EQ(text("cboSrvName"), "SRV CNT NAME");
+    for (const char* name : {"mnuBuyLease", "fraBln", "txtDeal[5]"}) EXPECT_FALSE(control(name).visible()) << name;
+}
+
+TEST_F(WorksheetTest, AListShorterThanItsCountIsReportedOnceAndKeepsWhatItHas) {
+    replaceFile("SALESMAN.TXT", " 4 \r\nALEX\r\n\"SAMPLE, JR\"\r\n");
+    expectMessage(_, "UPDATE SM");
+    start();
+    EXPECT_THAT(items("cboLseSalesP"), ElementsAre("ALEX", "SAMPLE, JR"));
+}
+
+TEST_F(WorksheetTest, SideTabsTakeTheFocusAndTheDealIsPricedOnTheWayBack) {
+    start();
+    enterLoan();
+    const std::pair<const char*, const char*> firstFields[] = {{"Alt+E", "txtGAPIns"},
+                                                               {"Alt+C", "txtCust[0]"},
+                                                               {"Alt+V", "cboStatus"},
+                                                               {"Alt+S", "txtTrade[0]"},
+                                                               {"Alt+I", "txtCarIns[0]"}};
+    for (const auto& [key, field] : firstFields) {
+        press(key);
+        EXPECT_EQ(focused(), field);
+    }
+    EXPECT_FALSE(control("mnuSave").enabled());
+    EXPECT_TRUE(control("mnuExit").enabled());
+
+    deal.Extras[1].Amt = "250";
+    deal.By.LName = "SAMPLE";
+    press("Alt+D");
+    EXPECT_EQ(focused(), "cboSalesPers");
+    EXPECT_EQ(text("lblAmtFin"), "20250.00");
+    EXPECT_EQ(text("lblLastName"), "SAMPLE");
+    EXPECT_TRUE(control("mnuSave").enabled());
+}
+
+TEST_F(WorksheetTest, TheDeskStaysOpenWhenTheProgramThatShouldFollowCannotStart) {
+    start();
+    expectMessage(HasSubstr("KESTA"), "MENU - NEW DEAL");
+    press("Ctrl+N");
+    expectMessage(HasSubstr("Dornel"), "SPECIAL KEYS");
+    press("Ctrl+F1");
+    EXPECT_EQ(front(), "frmKesta");
+}
+
+TEST_F(WorksheetTest, NewDealAndTheListEditorTakeOverFromTheDesk) {
+    ScratchOffice::addRecordingProgram("Kesta");
+    ScratchOffice::addRecordingProgram("Dornel");
+    start();
+    press("Ctrl+N");
+    EXPECT_EQ(front(), "");
+    EXPECT_THAT(ScratchOffice::recordedArguments("Kesta"), IsEmpty());
+
+    restart();
+    control("txtSale[0]").setText("4512");
+    control("lblStock").setText("..\\DEALS\\4512.W");
+    press("Ctrl+F1");
+    EXPECT_EQ(front(), "");
+    EXPECT_THAT(ScratchOffice::recordedArguments("Dornel"), ElementsAre("..\\DEALS\\4512.W/SAMPLE MOTORS"));
+}
+
+TEST_F(WorksheetTest, CommandsRefuseWithoutTheirFiles) {
+    start();
+    const std::pair<const char*, const char*> refusals[] = {
+        {"F9", "NO INVENTORY FILE FOUND"},
+        {"Ctrl+P", "NO INVENTORY FILE FOUND"},
+        {"Ctrl+E", "NO ORV FILE FOUND"},
+        {"Ctrl+F", "CAN'T RUN FORMS MENU, NO DEAL LOADED OR MISSING STOCK #"},
+    };
+    for (const auto& [key, refusal] : refusals) {
+        expectMessage(refusal);
+        press(key);
+    }
+}
+
+TEST_F(WorksheetTest, PrintingADealThatHasAnErrorIsAskedAboutAndNoted) {
+    const std::string question =
+        "THIS DEAL HAS AN ERROR (6)\r\nAND MAY HAVE INCORRECT NUMBERS.\r\nDO YOU STILL WANT TO PRINT.";
+    start();
+    control(dealBox(retail_box::LifeTerm)).setText("99999");
+
+    expectMessage(_, "CALC FIELD");
+    expectQuestion(question, Answer::No);
+    press("Ctrl+F");
+    EXPECT_EQ(deal.FormsNote, "");
+
+    expectMessage(_, "CALC FIELD");
+    expectQuestion(question, Answer::Yes);
+    expectMessage(HasSubstr("MISSING STOCK #"));
+    press("Ctrl+F");
+    EXPECT_EQ(deal.FormsNote, question + " ?  YES");
+}
+
+}  // namespace
+}  // namespace office::kesta
