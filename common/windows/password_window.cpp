@@ -44,7 +44,7 @@ frmPW::frmPW() : Window({.name = "frmPW", .text = programTitle()}) {
 void frmPW::Command1_Click() {
     passed_ = StartupPassword().accepts(Text1.text());
     if (passed_) return unload();
-    showMessage({"PASSWORD INCORRECT"});
+    showMessage({"PASSWORK INCORRECT"});
     Text1.setText("");
     Text1.setFocus();
 }

@@ -110,6 +110,12 @@ void Window::unload() {
     });
 }
 
+void Window::unloadOthers() const {
+    for (Window* window : std::vector(loadedWindows())) {
+        if (window != this) window->unload();
+    }
+}
+
 void Window::close() {
     Focus::instance().handleCommand([this] { unload(); });
 }

@@ -48,6 +48,8 @@ public:
     void showModal();
     void hide();
     void unload();
+    /// For a main window's Unload, so that the program ends with it.
+    void unloadOthers() const;
     /// As the user closes it: the focused control is left first.
     void close();
     bool loaded() const { return stage_ == Stage::Loaded || stage_ == Stage::Unloading; }

@@ -1,11 +1,12 @@
 // The record window's menus, and the commands that are reached only through them.
 
 #include "common/dates.h"
+#include "common/windows/help_window.h"
+#include "common/windows/print_prompts.h"
 #include "orvlog/records/log_table.h"
 #include "orvlog/records/orv_main.h"
 #include "orvlog/records/record_printout.h"
 #include "orvlog/records/windows/record_window.h"
-#include "platform/printing/printout.h"
 
 namespace office::orvlog {
 namespace {
@@ -24,6 +25,8 @@ constexpr const char* reportCaptions[] = {
     "&Model Report",
 };
 constexpr const char* letterCaptions[] = {"&Dealership Thank You", "&Salesperson Thank You", "Service &Follow up"};
+
+constexpr char recordKeysTopic[] = ".\\ORV_HLP.RTF/S01E01";
 
 constexpr char purgePrompt[] =
     "This function is used to clean up the data files in\r"
@@ -93,13 +96,16 @@ void frmOrv::addReportsMenu() {
 
 void frmOrv::addHelpMenu() {
     MenuItem& mnuHelp = addItem(*this, "mnuHelp", "&Help");
-    addItem(mnuHelp, "mnuAbout", "&About");
-    addItem(mnuHelp, "mnuRecHlp", "&Record Action Keys");
+    const auto showHelp = [this](std::string_view topic) { frmHelp(Program::Orvlog, topic, height()).showModal(); };
+    addItem(mnuHelp, "mnuAbout", "&About").onClick("ORV - ABOUT MNU", [=] { showHelp(aboutTopic); });
+    addItem(mnuHelp, "mnuRecHlp", "&Record Action Keys").onClick("ORV - REC HLP MNU", [=] {
+        showHelp(recordKeysTopic);
+    });
 }
 
 void frmOrv::mnuPrintRec_Click() {
-    if (ask({"INSERT BLANK SHEET OF PAPER IN PRINTER"}, Buttons::OkCancel) != Answer::Ok) return;
-    Printout(PrinterPort()).send(recordPrintout(text(), boxes_.shown(), boxes_.shownTotals()));
+    printSheet("INSERT BLANK SHEET OF PAPER IN PRINTER",
+               [this] { return recordPrintout(text(), boxes_.shown(), boxes_.shownTotals()); });
 }
 
 void frmOrv::mnuImportOrv_Click() {

@@ -92,10 +92,7 @@ void frmOrv::Form_Resize() {
 
 void frmOrv::Form_Unload(bool& keepWindow) {
     keepWindow = keepWindow || !settleNewDeal();
-    if (keepWindow) return;
-    for (Window* other : std::vector(loadedWindows())) {
-        if (other != this) other->unload();
-    }
+    if (!keepWindow) unloadOthers();
 }
 
 void frmOrv::dtaOrv_Validate(DataAction action) {

@@ -1,5 +1,6 @@
 #include "orvlog/records/windows/start_up.h"
 
+#include "common/windows/password_window.h"
 #include "orvlog/records/log_table.h"
 #include "orvlog/records/orv_main.h"
 #include "orvlog/records/windows/record_window.h"
@@ -21,7 +22,7 @@ void Main() {
     Settings settings;
     trapped("MAIN", [&] { readSettings(settings); });
     DlrName = settings.DlrName;
-    if (settings.asksForPassword) return;
+    if (settings.asksForPassword && !askStartupPassword()) return;
 
     if (ExistFile(startUpBatchFile)) trapped("MAIN", [] { startProgram(startUpBatchFile); });
     theWindow<frmOrv>().show();

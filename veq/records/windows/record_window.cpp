@@ -86,10 +86,7 @@ void frmRec::Form_Resize() {
 
 /// The program ends with this window, whichever others are still open.
 void frmRec::Form_Unload(bool keep) {
-    if (keep) return;
-    for (Window* window : std::vector(loadedWindows())) {
-        if (window != this) window->unload();
-    }
+    if (!keep) unloadOthers();
 }
 
 void frmRec::AdjToScreen() {

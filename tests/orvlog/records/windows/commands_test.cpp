@@ -99,6 +99,54 @@ TEST_F(LogCommands, TheSettingsWindowHoldsTheRecordWindowAndRenamesIt) {
     EXPECT_THAT(readFile("ORV.CFG"), HasSubstr("YOUR DEALERSHIP"));
 }
 
+TEST_F(LogCommands, NothingStartsWithoutThePasswordThatTheSettingsAskFor) {
+    const std::string batchFile = "C:\\TARNWICK4USB\\ORVUSB.BAT";
+    makeFolder("C:\\TARNWICK4USB");
+    ScratchOffice::addRecordingProgram(batchFile);
+    replaceFile("ORV.CFG", "\"SAMPLE MOTORS\",\"\",\"True\"\r\n");
+    StartupPassword().set("SESAME");
+
+    whenShown("frmPW", [] { click("Command2"); });
+    Main();
+    EXPECT_EQ(front(), "");
+
+    whenShown("frmPW", [] {
+        type("sesame");
+        press("Enter");
+    });
+    Main();
+    EXPECT_EQ(text("frmOrv"), "Orvlog  VER8.10 for SAMPLE MOTORS ");
+    EXPECT_THAT(ScratchOffice::recordedArguments(batchFile), IsEmpty());
+}
+
+TEST_F(LogCommands, ThePrintoutShowsTheBoxesAsTypedAndStoresNothing) {
+    startWithThreeDeals();
+    typeNewDeal("TYPED", "T1");
+    click(unitProfit);
+    type("12.5");
+    for (const Answer paper : {Answer::Cancel, Answer::Ok}) {
+        whenShown("frmPrinter", [] { press("Enter"); });
+        expectQuestion("INSERT BLANK SHEET OF PAPER IN PRINTER", paper);
+        menu("mnuPrintRec");
+    }
+
+    EXPECT_THAT(ScratchOffice::printouts(),
+                ElementsAre(AllOf(testing::StartsWith(" Orvlog  VER8.10 for YOUR DEALERSHIP \r\n"),
+                                  HasSubstr("BUYER TYPED"), EndsWith("Total Profit      12.50\r\n"))));
+    EXPECT_TRUE(adding());
+    EXPECT_EQ(openLog().count(), 3U);
+}
+
+TEST_F(LogCommands, ANewOfficeHasTheHelpTopic) {
+    office.addStartingData();
+    startWithThreeDeals();
+    whenShown("frmHelp", [] {
+        EXPECT_THAT(text("RichTextBox1"), HasSubstr("Ctrl+Shift+S"));
+        click("cmdExit");
+    });
+    menu("mnuRecHlp");
+}
+
 TEST_F(LogCommands, ALogThatCannotBeReadIsReportedAndKept) {
     replaceFile(DbPath, std::string(5000, 'x'));
     expectMessage(HasSubstr("ORVLOG.MDB"), "ORV - FORM LOAD");
