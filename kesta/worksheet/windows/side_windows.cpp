@@ -1,6 +1,8 @@
 #include "kesta/worksheet/windows/side_windows.h"
 
+#include "common/windows/help_window.h"
 #include "kesta/foundation/ks_flags.h"
+#include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {
 
@@ -31,6 +33,8 @@ void showCompanyWindow(CompanySource /*source*/) {}
 
 void showBalloonWindow() {}
 
-void showHelpWindow(std::string_view /*topic*/) {}
+void showHelpWindow(std::string_view topic) {
+    frmHelp(Program::Kesta, topic, worksheet().height()).showModal();
+}
 
 }  // namespace office::kesta

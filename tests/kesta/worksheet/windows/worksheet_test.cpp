@@ -1,4 +1,3 @@
-#include "common/help_topic.h"
 #include "platform/files/file_system.h"
 #include "tests/kesta/worksheet/windows/desk_test.h"
 
@@ -20,8 +19,19 @@ TEST_F(WorksheetTest, ANewOfficeOpensOnABlankRetailDeal) {
     EXPECT_EQ(text(dealBox(retail_box::DealDate)), "03/15/2024");
     for (const char* name : {"mnuPostDeal", "mnuPKExpt", "cmdPOInfo", "txtDeal[11]", "txtCust[6]", "txtCarIns[6]"})
         EXPECT_FALSE(control(name).visible()) << name;
-    for (const HelpItem& help : helpItems)
-        EXPECT_GT(helpText(Program::Kesta, help.topic).plainText().size(), 100) << help.topic;
+}
+
+TEST_F(WorksheetTest, EachHelpItemShowsItsOwnTopic) {
+    start();
+    const char* const beginnings[] = {"Kesta", "Screen Action", "Storing", "Calculation", "Balloon", "Lease"};
+    for (int item = 0; const char* beginning : beginnings) {
+        if (item == leaseHelpItem) menu("mnuBuyLease");
+        whenShown("frmHelp", [&] {
+            EXPECT_THAT(left(text("RichTextBox1"), 30), HasSubstr(beginning));
+            press("Esc");
+        });
+        menu("mnuHelpItem[" + std::to_string(item++) + "]");
+    }
 }
 
 TEST_F(WorksheetTest, EveryScreenIsTidyWithEveryOptionOnAndOnEveryShapeOfMonitor) {
