@@ -6,10 +6,6 @@
 namespace office::kesta {
 namespace {
 
-std::string letterOf(DealStatus status) {
-    return {static_cast<char>(status)};
-}
-
 /// One file can be spelt in many ways: relative or from either drive, and in any case.
 bool namesFile(std::string_view path, std::string_view file) {
     return ExistFile(path) && nativePath(fullPath(path)) == nativePath(fullPath(file));
@@ -20,15 +16,13 @@ bool namesFile(std::string_view path, std::string_view file) {
 void markDeal(Deal& deal, DealStatus status, std::string& openFile) {
     deal.DealStat = deal.LseDealStat = letterOf(status);
 
-    const std::string stockNumber = trimRight(deal.Sale1.StkNbr);
-    if (!isSafeInFileName(stockNumber)) return;
-    const auto fileOf = [&](DealStatus extension) { return dealFolder + stockNumber + "." + letterOf(extension); };
-
-    for (const DealStatus former : {DealStatus::Working, DealStatus::Recapped, DealStatus::Finalized}) {
-        if (former == status || !ExistFile(fileOf(former))) continue;
-        const bool isOpenFile = namesFile(openFile, fileOf(former));
-        renameFile(fileOf(former), fileOf(status));
-        if (isOpenFile) openFile = fileOf(status);
+    const DealName marked{dealFolder, trimRight(deal.Sale1.StkNbr), status};
+    for (const DealStatus former : statuses) {
+        const DealName file = marked.with(former);
+        if (former == status || !file.exists()) continue;
+        const bool isOpenFile = namesFile(openFile, file.path());
+        renameFile(file.path(), marked.path());
+        if (isOpenFile) openFile = marked.path();
         return;
     }
 }

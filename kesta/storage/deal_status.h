@@ -3,13 +3,9 @@
 #include <string>
 
 #include "kesta/foundation/deal.h"
+#include "kesta/storage/deal_name.h"
 
 namespace office::kesta {
-
-inline constexpr char dealFolder[] = "..\\DEALS\\";
-
-/// The letter is also the extension of the deal's file.
-enum class DealStatus : char { Working = 'W', Recapped = 'R', Finalized = 'F' };
 
 /// Marks the deal recapped or finalized. Both status letters change; then its working file in the deal folder, or
 /// failing that the one of the other status, takes the new extension. A deal that has no file there, or whose stock

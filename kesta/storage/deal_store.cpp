@@ -1,0 +1,91 @@
+#include "kesta/storage/deal_store.h"
+
+#include "kesta/storage/deal_file.h"
+#include "kesta/storage/pending_index.h"
+#include "platform/files/file_system.h"
+
+namespace office::kesta {
+namespace {
+
+void removeOtherStatuses(const DealName& name, Messages& messages) {
+    for (const DealStatus status : statuses) {
+        const DealName other = name.with(status);
+        if (status == name.status || !other.exists()) continue;
+        if (const auto failure = failureOf([&] { deleteFile(other.path()); }))
+            messages.push_back(errorMessage(storeTitle, *failure));
+    }
+}
+
+/// What the office does not offer could not be seen, and must not be financed.
+void dropWhatIsNotOffered(Deal& deal, const Settings& settings) {
+    if (!settings.OptBalloon) deal.Balloon = Currency();
+    if (!settings.OptAdmin) deal.AdminFee = deal.LseAdminFee = Currency();
+    if (!settings.OptGAP) deal.GAPAmt = deal.LseGAPAmt = Currency();
+}
+
+/// The retail cost lines keep the office's titles; the lease's come with the deal.
+void prepareRecaps(Deal& deal, const Deal& open) {
+    for (int line = 1; line <= costLineCount; ++line)
+        deal.Recap.CostLines[line].Title = open.Recap.CostLines[line].Title;
+    for (RecapFigures* recap : {&deal.Recap, &deal.LseRecap}) {
+        if (isBlank(recap->CalcFlags)) recap->CalcFlags = RecapFigures().CalcFlags;
+    }
+}
+
+}  // namespace
+
+Deal storeDeal(StoredDeal stored, const DealName& name, Messages& messages) {
+    if (!name.isValid())
+        throw RuntimeError(ErrorCode::PathAccess,
+                           "no file can be named by the stock number \"" + name.stockNumber + "\"");
+
+    Deal& deal = stored.deal;
+    if (trimRight(deal.Sale1.StkNbr) != name.stockNumber) deal.Sale1.StkNbr = name.stockNumber;
+    deal.DealStat = deal.LseDealStat = letterOf(name.status);
+    // The balloon's level-life box has no item of its own.
+    deal.FormsNote = stored.checks.chkBlnLvl ? "1" : "0";
+
+    writeDealFile(name.path(), stored);
+    removeOtherStatuses(name, messages);
+    UpdatePending(deal, messages);
+    return deal;
+}
+
+StoredDeal recalledDeal(std::string_view path, const StoredDeal& open, const Settings& settings, Messages& messages) {
+    StoredDeal stored = readDealFile(path, messages);
+    Deal& deal = stored.deal;
+    // A change of status renames the file without rewriting it, so the name is right where the two differ.
+    deal.DealStat = deal.LseDealStat = upper(right(path, 1));
+    deal.RunDate = open.deal.RunDate;
+    stored.checks.chkBlnLvl = isBlank(deal.FormsNote) ? open.checks.chkBlnLvl : Val(deal.FormsNote) != 0;
+    dropWhatIsNotOffered(deal, settings);
+    prepareRecaps(deal, open.deal);
+    return stored;
+}
+
+void deleteDeal(const DealName& name) {
+    if (!name.isValid()) throw RuntimeError(ErrorCode::FileNotFound, name.path());
+    deleteFile(name.path());
+    removePending({name.stockNumber});
+}
+
+void deleteDealsBefore(Date cutoff, std::string_view folder, const std::vector<std::string>& fileNames,
+                       const std::function<void(int)>& onProgress) {
+    SkippedSteps steps;
+    std::vector<std::string> deleted;
+    for (int count = 0; const std::string& fileName : fileNames) {
+        onProgress(++count);
+        const auto name = DealName::ofFile(folder, fileName);
+        if (!name) continue;
+        steps.attempt([&] {
+            const std::string path = name->folder + fileName;
+            if (fileDate(path) >= cutoff) return;
+            deleteFile(path);
+            deleted.push_back(name->stockNumber);
+        });
+    }
+    steps.attempt([&] { removePending(deleted); });
+    steps.raiseLastFailure();
+}
+
+}  // namespace office::kesta

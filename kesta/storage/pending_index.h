@@ -1,0 +1,34 @@
+#pragma once
+
+// The pending-deal index finds a stored deal by its buyer. It has one row for each stock number, and always lies in
+// the office's own deal folder, whichever folder the deals are in.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kesta/foundation/deal.h"
+#include "platform/database/table.h"
+#include "platform/runtime/message.h"
+
+namespace office::kesta {
+
+inline constexpr char pendingIndexName[] = "PenFile.MDB";
+std::string pendingIndexPath();
+const Table& pendingTable();
+
+/// Creates an empty index. Raises when the file is there already.
+void BuildFile(std::string_view fileName);
+
+/// Adds the deal's row, or brings it up to date. Never raises: a failure becomes a message.
+void UpdatePending(const Deal& deal, Messages& messages);
+
+/// Does nothing when there is no index.
+void removePending(const std::vector<std::string>& stockNumbers);
+
+/// Replaces the index, sound or damaged, by one of the working deals. A deal that cannot be read or listed gives a
+/// message and is left out. Raises, and leaves the old index, when the new one cannot be written.
+void rebuildPendingIndex(const std::function<void(const std::string& fileName)>& onReading, Messages& messages);
+
+}  // namespace office::kesta

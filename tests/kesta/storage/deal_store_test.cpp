@@ -1,0 +1,175 @@
+#include "kesta/storage/deal_store.h"
+
+#include "kesta/storage/deal_file.h"
+#include "tests/kesta/storage/stored_deals.h"
+#include "tests/support/scratch_office.h"
+
+namespace office::kesta {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+auto titled(std::string_view title) {
+    return Field(&Message::title, title);
+}
+
+class DealStoreTest : public testing::Test {
+protected:
+    DealStoreTest() { BuildFile(pendingIndexPath()); }
+
+    static DealName named(std::string_view text) { return DealName::typed(dealFolder, text, DealStatus::Working); }
+
+    Deal store(std::string_view name, std::string_view buyer = "SAMPLE") {
+        stored.deal.By.LName = buyer;
+        return storeDeal(stored, named(name), messages);
+    }
+
+    void rebuild() {
+        rebuildPendingIndex([](const std::string&) {}, messages);
+    }
+
+    ScratchOffice office;
+    StoredDeal stored;
+    Messages messages;
+};
+
+TEST_F(DealStoreTest, NamesAFileByStockNumberAndStatus) {
+    const std::pair<const char*, const char*> names[] = {
+        {"4512  ", "4512.W"}, {"4512.R", "4512.R"}, {"4512.f ", "4512.F"}, {"45.12", "45.12.W"}, {"W", "W.W"}};
+    for (const auto& [typed, fileName] : names) EXPECT_EQ(named(typed).path(), std::string(dealFolder) + fileName);
+}
+
+TEST_F(DealStoreTest, KeepsOneFileAndOneRowForEachStockNumber) {
+    stored.deal.Sale1 = {.Year = "2024", .Make = "FABLE", .Model = "COMET", .Body = "4DR", .SerialNo = "VIN1"};
+    store("4512");
+    store("45120");
+    const Deal deal = store("4512.F", "O'HARA");
+
+    EXPECT_EQ(deal.Sale1.StkNbr, "4512");
+    EXPECT_EQ(deal.DealStat + deal.LseDealStat, "FF");
+    EXPECT_THAT(dealFiles(), ElementsAre("4512.F", "45120.W"));
+    EXPECT_THAT(indexedDeals(), ElementsAre("4512 O'HARA", "45120 SAMPLE"));
+    EXPECT_EQ(Database(pendingIndexPath(), pendingTable()).rows()[0].text("Vehicle"), "2024 FABLE COMET 4DR VIN1");
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(DealStoreTest, AFailedWriteLeavesFilesAndIndexAsTheyWere) {
+    store("4512");
+    const std::string before = readFile(named("4512").path());
+    for (const char* name : {"4512.W", "4512.R"}) {
+        const FullDisk disk(1000);
+        EXPECT_TRUE(failureOf([&] { store(name, "OTHER"); }));
+    }
+    EXPECT_THAT(dealFiles(), ElementsAre("4512.W"));
+    EXPECT_EQ(readFile(named("4512").path()), before);
+    EXPECT_THAT(indexedDeals(), ElementsAre("4512 SAMPLE"));
+}
+
+TEST_F(DealStoreTest, AnUnsafeStockNumberNamesNoFile) {
+    store("4512");
+    for (const char* text : {"*", "451?", "..\\DEALS\\4512", "./4512", "C:4512", "45\t12", ".W"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(named(text).existsWithAnyStatus());
+        EXPECT_TRUE(raises(ErrorCode::PathAccess, [&] { store(text); }));
+        EXPECT_TRUE(raises(ErrorCode::FileNotFound, [&] { deleteDeal(named(text)); }));
+    }
+    EXPECT_THAT(dealFiles(), ElementsAre("4512.W"));
+}
+
+TEST_F(DealStoreTest, ADealThatTheIndexRefusesIsStoredAllTheSame) {
+    store("1", " ");
+    store("2");
+    store("2", "A NAME THAT IS TOO LONG");
+    store("123456789");
+    EXPECT_THAT(dealFiles(), ElementsAre("1.W", "123456789.W", "2.W"));
+    EXPECT_THAT(indexedDeals(), ElementsAre("2 SAMPLE"));
+    EXPECT_THAT(messages, ElementsAre(Message{"Can't update Pending File without\rA Buyer Last Name & Stock Number"},
+                                      titled("S/R - UPDATE DB"), titled("S/R - UPDATE DB")));
+}
+
+TEST_F(DealStoreTest, ARecalledDealFollowsItsFileNameAndThisOffice) {
+    Deal& deal = stored.deal;
+    deal.Balloon = deal.AdminFee = deal.LseAdminFee = deal.GAPAmt = deal.LseGAPAmt = 100_money;
+    deal.Recap.CostLines[1].Title = deal.LseRecap.CostLines[1].Title = "STORED";
+    deal.Recap.CalcFlags = " ";
+    deal.LseRecap.CalcFlags = "0101";
+    stored.checks.chkBlnLvl = true;
+    store("4512");
+    renameFile(named("4512").path(), named("4512.R").path());
+
+    StoredDeal open;
+    open.deal.Recap.CostLines[1].Title = "OFFICE";
+    const StoredDeal recalled = recalledDeal(named("4512.R").path(), open, Settings(), messages);
+    const Deal& got = recalled.deal;
+    EXPECT_EQ(got.DealStat + got.LseDealStat, "RR");
+    EXPECT_EQ(got.Balloon + got.AdminFee + got.LseAdminFee + got.GAPAmt + got.LseGAPAmt, 0_money);
+    EXPECT_EQ(got.Recap.CostLines[1].Title, "OFFICE");
+    EXPECT_EQ(got.LseRecap.CostLines[1].Title, "STORED");
+    EXPECT_EQ(got.Recap.CalcFlags + got.LseRecap.CalcFlags, "11110101");
+    EXPECT_TRUE(recalled.checks.chkBlnLvl);
+}
+
+TEST_F(DealStoreTest, DeletesOnlyTheNamedFileAndItsOwnRow) {
+    store("45");
+    store("45.12");
+    copyFile(named("45.12").path(), named("45.12.R").path());
+    deleteDeal(named("45.12"));
+    EXPECT_THAT(dealFiles(), ElementsAre("45.12.R", "45.W"));
+    EXPECT_THAT(indexedDeals(), ElementsAre("45 SAMPLE"));
+}
+
+TEST_F(DealStoreTest, DeletesByDateOnlyDealsWrittenBeforeTheDay) {
+    for (const char* name : {"1.W", "2.R", "3.F", "4.W"}) store(name);
+    replaceFile("..\\DEALS\\NOTES.TXT", "keep");
+    for (const char* name : {"1.W", "2.R", "3.F", "NOTES.TXT", "PenFile.MDB"}) backdate(name, Date(2019, 12, 31));
+    backdate("4.W", Date(2020, 1, 1));
+
+    deleteDealsBefore(Date(2020, 1, 1), dealFolder, listFiles(dealFolder), [](int) {});
+    EXPECT_THAT(listFiles(dealFolder), ElementsAre("4.W", "NOTES.TXT", "PenFile.MDB"));
+    EXPECT_THAT(indexedDeals(), ElementsAre("4 SAMPLE"));
+}
+
+TEST_F(DealStoreTest, AFileThatCannotBeDeletedKeepsItsRow) {
+    store("1");
+    store("2");
+    // Even root cannot delete a folder as a file.
+    deleteFile(named("1").path());
+    makeFolder(named("1").path());
+
+    EXPECT_TRUE(failureOf([] { deleteDeal(named("1")); }));
+    EXPECT_TRUE(failureOf([] { deleteDealsBefore(Date(9999, 1, 1), dealFolder, {"1.W", "2.W"}, [](int) {}); }));
+    EXPECT_THAT(indexedDeals(), ElementsAre("1 SAMPLE"));
+}
+
+TEST_F(DealStoreTest, RebuildsADamagedIndexFromTheWorkingDeals) {
+    store("1", "ABLE");
+    store("2", "");
+    store("3.R", "RECAPPED");
+    store("4", "A NAME THAT IS TOO LONG");
+    store("6", "ZED");
+    replaceFile(named("5").path(), readFile(named("1").path()).substr(0, 900));
+    replaceFile(pendingIndexPath(), "not a database");
+    messages.clear();
+
+    rebuild();
+    EXPECT_THAT(indexedDeals(), ElementsAre("1 ABLE", "6 ZED"));
+    ASSERT_THAT(messages, ElementsAre(titled("RECALL DEAL"), titled("S/R - UPDATE DB")));
+    EXPECT_THAT(messages[0].text, HasSubstr("5.W"));
+    EXPECT_THAT(messages[1].text, HasSubstr("STOCK #: 4"));
+}
+
+TEST_F(DealStoreTest, AFailedRebuildLeavesTheOldIndex) {
+    store("1.R");
+    {
+        const FullDisk disk;
+        EXPECT_TRUE(failureOf([&] { rebuild(); }));
+    }
+    EXPECT_THAT(listFiles(dealFolder), ElementsAre("1.R", "PenFile.MDB"));
+    EXPECT_THAT(indexedDeals(), ElementsAre("1 SAMPLE"));
+}
+
+}  // namespace
+}  // namespace office::kesta
