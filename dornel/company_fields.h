@@ -18,7 +18,7 @@ struct CompanyField {
     }
 
     std::string_view caption;
-    int maxLength;
+    std::size_t maxLength;
     FieldCode keys = FieldCode::Text;
     Shown shown = Always;
 };
