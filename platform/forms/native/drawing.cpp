@@ -35,6 +35,12 @@ public:
             case PM_RadioButtonLabelSpacing: return toPixels(40);
             case PM_ScrollBarExtent: return toPixels(195);
             case PM_MessageBoxIconSize: return toPixels(420);
+            case PM_LayoutLeftMargin:
+            case PM_LayoutTopMargin:
+            case PM_LayoutRightMargin:
+            case PM_LayoutBottomMargin: return toPixels(165);
+            case PM_LayoutHorizontalSpacing:
+            case PM_LayoutVerticalSpacing: return toPixels(105);
             default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
