@@ -20,6 +20,9 @@ inline constexpr char dealerFile[] = ".\\DEALER.CFG";
 /// The dealer indexes that mean something.
 inline constexpr int ownDealer = 1;
 inline constexpr int noDealer = 2;
+/// What DlrIndex holds when the print settings were left by their exit button, and afterwards.
+inline constexpr int printingCancelled = -2;
+inline constexpr int noDealerChosen = -1;
 
 /// `ownDealer` takes the identity from the dealer file (blank when there is none), `noDealer` blanks it for forms
 /// printed without one, and any other index changes nothing.

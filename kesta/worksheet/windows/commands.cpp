@@ -8,10 +8,6 @@
 namespace office::kesta {
 namespace {
 
-// What DlrIndex holds when the print settings were left by their exit button, and afterwards.
-constexpr Integer printingCancelled = -2;
-constexpr Integer noDealerChosen = -1;
-
 /// The store window's answer in FormMode when the desk must start afresh.
 constexpr char startAfresh = 'Q';
 

@@ -2,6 +2,7 @@
 
 #include "common/windows/help_window.h"
 #include "kesta/foundation/ks_flags.h"
+#include "kesta/misc/windows/misc_window.h"
 #include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {
@@ -17,6 +18,7 @@ bool RecallDeal(std::string_view /*path*/) {
 
 void showMiscWindow(char mode) {
     KSFlags.FormMode = mode;
+    frmMisc().showModal();
 }
 
 void PostDeal() {}

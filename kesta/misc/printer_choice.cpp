@@ -1,0 +1,29 @@
+#include "kesta/misc/printer_choice.h"
+
+#include "platform/runtime/picture.h"
+
+namespace office::kesta {
+namespace {
+
+std::string printerDigits(const Settings& settings) {
+    return Format(settings.PrtType, "0") + Format(settings.PrtType2, "0");
+}
+
+}  // namespace
+
+int printerInUse(const Settings& settings) {
+    return settings.PrtType == formsPrinters[0].PrtType ? 0 : 1;
+}
+
+void usePrinter(int printer, Settings& settings) {
+    settings.PrtType = formsPrinters.at(printer).PrtType;
+    settings.PrtType2 = formsPrinters.at(printer).PrtType2;
+}
+
+void usePrinterForDeal(int printer, Settings& settings, Deal& deal) {
+    deal.PrtSet = printerDigits(settings);
+    usePrinter(printer, settings);
+    deal.PrtSet += printerDigits(settings);
+}
+
+}  // namespace office::kesta
