@@ -177,6 +177,19 @@ TEST_F(Controls, FolderAndFileListsWalkTheOffice) {
     EXPECT_EQ(folders.path(), "C:\\KS\\Old");
 }
 
+TEST_F(Controls, AProgressBarClampsItsValueAndNeverRaises) {
+    auto& bar = add<ProgressBar>({.name = "bar"});
+    window.show();
+    bar.setMaximum(10);
+    bar.setValue(-1);
+    EXPECT_EQ(bar.value(), 0);
+    bar.setValue(11);
+    EXPECT_EQ(bar.value(), 10);
+    bar.setMaximum(0);
+    bar.setValue(5);
+    EXPECT_EQ(bar.value(), bar.maximum());
+}
+
 TEST_F(Controls, ACaptionIsNarrowedToFitAsFarAsItStaysReadable) {
     auto& label = add<Label>({.name = "label", .text = "Amount Financed"});
     window.show();
