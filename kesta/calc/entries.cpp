@@ -9,8 +9,7 @@ namespace office::kesta {
 namespace {
 
 constexpr std::string_view money = moneyPicture;
-constexpr std::string_view rate = "#0.00";
-constexpr std::string_view moneyFactor = "0.00000";
+constexpr std::string_view rate = ratePicture;
 constexpr std::string_view months = "##0";
 constexpr std::string_view miles = "#####0";
 constexpr std::string_view perMile = "0.00";
@@ -71,32 +70,7 @@ constexpr Entry leaseTable[lease_box::count] = {
 };
 
 std::string_view pictureOf(const Entry& entry, const Deal& deal) {
-    if (entry.variable != Entry::Variable(&Deal::LseRate)) return entry.picture;
-    return lessorQuotesPercent(deal) ? rate : moneyFactor;
-}
-
-void assign(Currency& amount, std::string_view typed) {
-    amount = Currency::fromText(typed);
-}
-
-void assign(Single& rate, std::string_view typed) {
-    rate = toSingle(Val(typed));
-}
-
-void assign(double& rate, std::string_view typed) {
-    rate = Val(typed);
-}
-
-void assign(Integer& count, std::string_view typed) {
-    count = toInteger(Val(typed));
-}
-
-void assign(Long& count, std::string_view typed) {
-    count = toLong(Val(typed));
-}
-
-void assign(std::string& date, std::string_view typed) {
-    date = typed;
+    return entry.variable == Entry::Variable(&Deal::LseRate) ? leaseRatePicture(deal) : entry.picture;
 }
 
 /// A date as it stands, any other variable as `write` gives it.
@@ -115,6 +89,34 @@ std::string textOf(const Entry& entry, const Deal& deal, const auto& write) {
 
 constinit const std::span<const Entry> retailEntries = retailTable;
 constinit const std::span<const Entry> leaseEntries = leaseTable;
+
+std::string_view leaseRatePicture(const Deal& deal) {
+    return lessorQuotesPercent(deal) ? ratePicture : moneyFactorPicture;
+}
+
+void storeTyped(Currency& amount, std::string_view typed) {
+    amount = Currency::fromText(typed);
+}
+
+void storeTyped(Single& rate, std::string_view typed) {
+    rate = toSingle(Val(typed));
+}
+
+void storeTyped(double& rate, std::string_view typed) {
+    rate = Val(typed);
+}
+
+void storeTyped(Integer& count, std::string_view typed) {
+    count = toInteger(Val(typed));
+}
+
+void storeTyped(Long& count, std::string_view typed) {
+    count = toLong(Val(typed));
+}
+
+void storeTyped(std::string& text, std::string_view typed) {
+    text = typed;
+}
 
 FieldCode Entry::fieldCode() const {
     if (isDate()) return FieldCode::Date;
@@ -136,7 +138,7 @@ std::string Entry::tidied(std::string_view typed, const Deal& deal) const {
 }
 
 void Entry::store(std::string_view typed, Deal& deal) const {
-    std::visit([&](auto member) { assign(deal.*member, typed); }, variable);
+    std::visit([&](auto member) { storeTyped(deal.*member, typed); }, variable);
 }
 
 }  // namespace office::kesta

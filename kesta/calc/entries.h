@@ -14,6 +14,20 @@
 
 namespace office::kesta {
 
+inline constexpr std::string_view ratePicture = "#0.00";
+inline constexpr std::string_view moneyFactorPicture = "0.00000";
+
+/// One of the two, as the deal's lessor quotes its rates.
+std::string_view leaseRatePicture(const Deal& deal);
+
+/// A figure takes the number that the text begins with. One that is too large raises and changes nothing.
+void storeTyped(Currency& amount, std::string_view typed);
+void storeTyped(Single& rate, std::string_view typed);
+void storeTyped(double& rate, std::string_view typed);
+void storeTyped(Integer& count, std::string_view typed);
+void storeTyped(Long& count, std::string_view typed);
+void storeTyped(std::string& text, std::string_view typed);
+
 /// One box of a deal screen. The only texts among the variables are dates.
 struct Entry {
     using Variable = std::variant<Currency Deal::*, Single Deal::*, double Deal::*, Integer Deal::*, Long Deal::*,

@@ -2,6 +2,7 @@
 
 #include "kesta/calc/rounding.h"
 #include "kesta/recap/calc_flags.h"
+#include "kesta/recap/deal_figures.h"
 #include "kesta/recap/finance_reserve.h"
 
 namespace office::kesta {
@@ -27,20 +28,16 @@ constexpr RecapRules retailRules = {
     .financeReserve = retailFinanceReserve,
     .lifePremium = [](const Deal& deal) { return deal.LifePrem; },
     .ahPremium = &Deal::AHPrem,
-    .proceeds =
-        [](const Deal& deal) {
-            return deal.CashDown + deal.Rebate + deal.Pickup1 + deal.Pickup2 + deal.NetSale - deal.Payoff;
-        },
+    .proceeds = [](const Deal& deal) { return moneyDown(deal) + deal.NetSale - deal.Payoff; },
 };
 
 constexpr RecapRules leaseRules = {
     .side = leaseSide,
     .errorTitle = "LSE RECAP CALC",
     .financeReserve = leaseFinanceReserve,
-    .lifePremium = [](const Deal& deal) { return deal.LseCalcD + deal.LseCalcF; },
+    .lifePremium = leaseLifePremium,
     .ahPremium = &Deal::LseCalcC,
-    .proceeds =
-        [](const Deal& deal) { return deal.CapCost + deal.LseTaxExtras + deal.LseExtrasAmt - deal.LseTradeAllow; },
+    .proceeds = leaseTradeDifference,
 };
 
 template <typename Lines, typename Line>

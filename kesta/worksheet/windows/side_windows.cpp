@@ -3,6 +3,7 @@
 #include "common/windows/help_window.h"
 #include "kesta/foundation/ks_flags.h"
 #include "kesta/misc/windows/misc_window.h"
+#include "kesta/recap/windows/recap_window.h"
 #include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {
@@ -23,7 +24,10 @@ void showMiscWindow(char mode) {
 
 void PostDeal() {}
 
-void showRecap() {}
+void showRecap() {
+    // The recap's own boxes pass on the key that opens it.
+    if (!loadedWindow<frmRecap>()) frmRecap(worksheet()).showModal();
+}
 
 void showToolsWindow(char mode) {
     KSFlags.FormMode = mode;

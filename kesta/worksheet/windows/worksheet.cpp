@@ -131,6 +131,15 @@ void frmKesta::showHeadings() {
     lease.showHeading();
 }
 
+void frmKesta::markDeal(DealStatus status) {
+    std::string openFile = lblStock.text();
+    SkippedSteps steps;
+    steps.attempt([&] { kesta::markDeal(KSFlags.deal, status, openFile); });
+    lblStock.setText(openFile);
+    showHeadings();
+    steps.raiseLastFailure();
+}
+
 frmKesta& worksheet() {
     auto* desk = loadedWindow<frmKesta>();
     if (desk == nullptr) throw RuntimeError(ErrorCode::Internal, "the worksheet is closed");

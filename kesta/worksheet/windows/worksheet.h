@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kesta/storage/deal_status.h"
 #include "kesta/tabs/windows/car_insurance_tab.h"
 #include "kesta/tabs/windows/customer_tab.h"
 #include "kesta/tabs/windows/extras_tab.h"
@@ -40,6 +41,8 @@ public:
     void showDeal(const DealChecks& checks);
     /// Shows the deal's stock number, buyer and status letters on both deal screens.
     void showHeadings();
+    /// Gives the deal and its file the status, and shows it. Raises when the file cannot be renamed.
+    void markDeal(DealStatus status);
     /// Shows the forms menu, and closes the desk if that has started a form.
     void runFormsMenu();
 

@@ -1,5 +1,6 @@
 #include "common/windows/window_scaler.h"
 #include "kesta/foundation/initialize.h"
+#include "kesta/recap/recap_calc.h"
 #include "kesta/worksheet/start_up.h"
 #include "kesta/worksheet/windows/list_loaders.h"
 #include "kesta/worksheet/windows/offered_fields.h"
@@ -70,6 +71,8 @@ void frmKesta::showSettings() {
     Messages messages;
     const StartingScreen start = Initialize(KSFlags.deal, KSFlags.settings, messages);
     UpdateExtras(KSFlags.deal, KSFlags.settings);
+    // The default costs count in a deal that is stored or exported before its recap was ever opened.
+    if (start.settingsFound) RecapCalc(KSFlags.deal, KSFlags.settings, checks(), messages);
 
     showDefaults(retail.txtDeal, start.txtDeal);
     showDefaults(lease.txtLease, start.txtLease);
