@@ -1,0 +1,149 @@
+#include "orvlog/reports/customer_lists.h"
+
+#include "platform/runtime/text.h"
+
+namespace office::orvlog {
+namespace {
+
+using enum LogField;
+
+constexpr std::size_t linesPerLabel = 5;
+
+struct Person {
+    LogField firstName;
+    LogField lastName;
+    LogField birthDate;
+};
+
+constexpr Person buyer{ByFirstMI, ByLName, ByDOB};
+constexpr Person coBuyer{CByFirstMI, CByLName, CByDOB};
+
+std::string fullName(const SoldDeal& deal, const Person& person) {
+    return trimRight(deal[person.firstName]) + " " + deal[person.lastName];
+}
+
+/// The log holds one phone number and one address: the buyer's.
+std::string contactLine(const SoldDeal& deal, const Person& person) {
+    return alignLeft(fullName(deal, person), 31) + blanks(5) + deal[ByPhone];
+}
+
+std::string cityLine(const SoldDeal& deal) {
+    return trimRight(deal[ByCity]) + ", " + deal[ByStateZip];
+}
+
+Lines fileBlock(const SoldDeal& deal) {
+    return {contactLine(deal, buyer), "   " + deal[ByAdr] + "   " + deal[ByCity] + " " + deal[ByStateZip]};
+}
+
+Lines labelBlock(const SoldDeal& deal) {
+    return {fullName(deal, buyer), deal[ByAdr], cityLine(deal), "", ""};
+}
+
+Lines followUpBlock(const SoldDeal& deal, const Person& person) {
+    return {contactLine(deal, person), "   " + trimRight(deal[ByAdr]) + ", " + cityLine(deal),
+            "   " + deal[Year] + " " + deal[Make] + " " + deal[Model]};
+}
+
+Lines datedBlock(const SoldDeal& deal, const Person& person, LogField date) {
+    Lines block = followUpBlock(deal, person);
+    block.front() += "  " + deal.date(date, datePicture);
+    return block;
+}
+
+void append(Lines& lines, const Lines& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
+/// `blocksOf` gives a deal's lines; with none, the deal is left out.
+Report listCustomers(const Conditions& conditions, Query query, const Progress& progress,
+                     const std::function<Lines(const SoldDeal&)>& blocksOf) {
+    query.fields.insert(query.fields.end(),
+                        {ByFirstMI, ByLName, ByPhone, ByAdr, ByCity, ByStateZip, Year, Make, Model});
+    Report report;
+    selectDeals(conditions, query, progress, [&](const SoldDeal& deal) {
+        const Lines blocks = blocksOf(deal);
+        if (!blocks.empty()) append(report.linesOf(conditions.bySalesperson() ? deal.salesperson() : ""), blocks);
+    });
+    return report;
+}
+
+Report listAnniversaries(const Conditions& conditions, const Progress& progress) {
+    const DateRange range = conditions.includeYear ? DateRange::ofDates(conditions) : DateRange::ofDays(conditions);
+    const auto isDue = [&range](const SoldDeal& deal) { return range.holds(deal, DateSold); };
+    return listCustomers(conditions, {.order = {ByLName}, .dateTest = isDue}, progress,
+                         [](const SoldDeal& deal) { return datedBlock(deal, buyer, DateSold); });
+}
+
+Report listBirthdays(const Conditions& conditions, const Progress& progress) {
+    const DateRange range = DateRange::ofDays(conditions);
+    const auto isDue = [&range](const SoldDeal& deal, const Person& person) {
+        const std::string born = trimRight(deal[person.birthDate]);
+        return !born.empty() && born != "//" && range.holds(deal, person.birthDate);
+    };
+    const Query query{.order = {ByLName},
+                      .fields = {ByDOB, CByDOB, CByFirstMI, CByLName},
+                      .dateTest = [](const SoldDeal&) { return true; }};
+    return listCustomers(conditions, query, progress, [&isDue](const SoldDeal& deal) {
+        Lines blocks;
+        if (isDue(deal, buyer)) blocks = datedBlock(deal, buyer, ByDOB);
+        if (isDue(deal, coBuyer) && !isBlank(deal[CByLName])) append(blocks, datedBlock(deal, coBuyer, CByDOB));
+        return blocks;
+    });
+}
+
+}  // namespace
+
+Report DoCustFile(const Conditions& conditions, const Progress& progress) {
+    return listCustomers(conditions, {.order = {ByLName, DateSold}}, progress,
+                         conditions.format == PrintFormat::Labels ? labelBlock : fileBlock);
+}
+
+Report DoAnnv_DOB(const Conditions& conditions, const Progress& progress) {
+    return conditions.kind == ReportKind::Birthdays ? listBirthdays(conditions, progress)
+                                                    : listAnniversaries(conditions, progress);
+}
+
+Report DoSrvCnt(const Conditions& conditions, const Progress& progress) {
+    const Query query{.order = {DateSold}, .fields = {SrvElig, SrvRes}};
+    return listCustomers(conditions, query, progress, [](const SoldDeal& deal) {
+        const bool declined = deal[SrvElig] == "Y" && deal.amount(SrvRes) <= Currency();
+        return declined && !deal[DateSold].empty() ? followUpBlock(deal, buyer) : Lines();
+    });
+}
+
+Report DoModel(const Conditions& conditions, const Progress& progress) {
+    const std::string model = trimRight(conditions.model);
+    return listCustomers(conditions, {.order = {DateSold}}, progress, [&model](const SoldDeal& deal) {
+        return trimRight(deal[Model]) == model ? followUpBlock(deal, buyer) : Lines();
+    });
+}
+
+PrintedReport PrintAnyRpt(const Report& report, const PrintJob& job) {
+    // Both kinds of page come to 57 lines in the report's file.
+    PageLayout layout = job.conditions.kind == ReportKind::Names
+                            ? PageLayout{.linesPerBlock = 2, .blocksPerPage = 22, .emptyLinesInFile = 7}
+                            : PageLayout{.linesPerBlock = 3, .blocksPerPage = 14, .emptyLinesInFile = 9};
+    layout.header = [&job](const PageHead& page) { return standardHeader(job, page); };
+    return paginate(report, job, layout);
+}
+
+std::string PrintLabels(const Report& report) {
+    ColumnWriter stock;
+    std::size_t count = 0;
+    for (const std::string& line : report.listLines()) {
+        const bool endsLabel = ++count % linesPerLabel == 0;
+        endsLabel ? stock.emptyLines(2) : stock.at(2).line(line);
+    }
+    return stock.take();
+}
+
+std::string testLabels() {
+    ColumnWriter stock;
+    for (int label = 0; label < 3; ++label) {
+        for (int line = 0; line < 4; ++line) stock.at(5).line("XXXXXXXX");
+        stock.emptyLines(2);
+    }
+    return stock.take();
+}
+
+}  // namespace office::orvlog

@@ -1,0 +1,43 @@
+#pragma once
+
+// Follow-up letters to one customer at a time, merged from the templates in the program's folder.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orvlog/reports/selection.h"
+
+namespace office::orvlog {
+
+/// A deal as a letter would word it.
+struct Addressee {
+    std::string name;
+    std::string address;
+    std::string city;
+    std::string stateZip;
+    std::string newUsed;
+    std::string year;
+    std::string make;
+    std::string model;
+    std::string coBuyer;
+    std::string salesperson;
+
+    /// For the list to pick from: all ten, parted by "/".
+    std::string LetterLine() const;
+};
+
+/// Only the first capital of each word stays one: "JOHN Q" becomes "John Q".
+std::string ConvertLetters(std::string_view source);
+
+std::vector<Addressee> DoLetters(const Conditions& conditions, const Progress& progress);
+
+/// Raises when the kind's template cannot be read.
+std::vector<std::string> readLetterTemplate(LetterKind kind);
+
+/// A template's line may hold one code, which takes the place of the rest of the line: *V the vehicle, *M its model,
+/// *D the dealer or *S the salesperson. A line with *E ends the letter without the usual closing.
+std::string composeLetter(const std::vector<std::string>& letterTemplate, const Addressee& to, std::string_view date,
+                          std::string_view dealerName);
+
+}  // namespace office::orvlog

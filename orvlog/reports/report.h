@@ -1,0 +1,46 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/currency.h"
+
+namespace office::orvlog {
+
+using Lines = std::vector<std::string>;
+
+/// One salesperson's lines or, without a name, the whole dealership's.
+struct Group {
+    std::string salesperson;
+    Lines lines;
+};
+
+/// A report as it was built. The screen and every printout show this, never the log itself.
+struct Report {
+    /// None when there is nothing to list.
+    std::vector<Group> groups;
+    std::string totals;
+    std::string averages;
+    /// Dashes fill each salesperson's heading to this width; 0 for none.
+    std::size_t headingWidth = 0;
+
+    /// Whether this name would go on with the last group.
+    bool continues(std::string_view salesperson) const;
+    /// The lines to add to: the last group's, or a new group's when the name differs.
+    Lines& linesOf(std::string_view salesperson = {});
+
+    /// For the screen: each salesperson's lines under a heading, with an empty line between the groups.
+    Lines listLines() const;
+    /// One for each heading.
+    std::vector<std::string> salespeople() const;
+};
+
+inline constexpr std::string_view amountPicture = "#####0.00";
+
+/// Each amount right-aligned by the picture, with `gap` between them.
+std::string columnsOf(std::initializer_list<Currency> amounts, std::string_view picture = amountPicture,
+                      std::string_view gap = " ");
+
+}  // namespace office::orvlog

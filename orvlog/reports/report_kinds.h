@@ -1,0 +1,22 @@
+#pragma once
+
+#include "orvlog/reports/page_frame.h"
+#include "orvlog/reports/selection.h"
+
+namespace office::orvlog {
+
+struct ReportDefinition {
+    ReportKind kind;
+    const char* windowCaption;
+    const char* title;
+    Report (*build)(const Conditions&, const Progress&);
+    PrintedReport (*print)(const Report&, const PrintJob&);
+    /// In the program's folder, for printing to a file.
+    const char* file;
+    const char* printErrorTitle;
+};
+
+/// Raises for the letters, which are no list to print.
+const ReportDefinition& definitionOf(ReportKind kind);
+
+}  // namespace office::orvlog
