@@ -11,7 +11,7 @@
 
 namespace office::orvlog {
 
-/// Told after each batch, while no transaction is open.
+/// Told how far a long job has come; by one that writes, only between its transactions.
 using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
 enum class OlderFile { FixedRecords, Posted };

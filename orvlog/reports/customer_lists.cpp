@@ -39,13 +39,17 @@ Lines labelBlock(const SoldDeal& deal) {
     return {fullName(deal, buyer), deal[ByAdr], cityLine(deal), "", ""};
 }
 
-Lines followUpBlock(const SoldDeal& deal, const Person& person) {
+Lines personBlock(const SoldDeal& deal, const Person& person) {
     return {contactLine(deal, person), "   " + trimRight(deal[ByAdr]) + ", " + cityLine(deal),
             "   " + deal[Year] + " " + deal[Make] + " " + deal[Model]};
 }
 
+Lines buyerBlock(const SoldDeal& deal) {
+    return personBlock(deal, buyer);
+}
+
 Lines datedBlock(const SoldDeal& deal, const Person& person, LogField date) {
-    Lines block = followUpBlock(deal, person);
+    Lines block = personBlock(deal, person);
     block.front() += "  " + deal.date(date, datePicture);
     return block;
 }
@@ -54,7 +58,6 @@ void append(Lines& lines, const Lines& more) {
     lines.insert(lines.end(), more.begin(), more.end());
 }
 
-/// `blocksOf` gives a deal's lines; with none, the deal is left out.
 Report listCustomers(const Conditions& conditions, Query query, const Progress& progress,
                      const std::function<Lines(const SoldDeal&)>& blocksOf) {
     query.fields.insert(query.fields.end(),
@@ -62,7 +65,8 @@ Report listCustomers(const Conditions& conditions, Query query, const Progress& 
     Report report;
     selectDeals(conditions, query, progress, [&](const SoldDeal& deal) {
         const Lines blocks = blocksOf(deal);
-        if (!blocks.empty()) append(report.linesOf(conditions.bySalesperson() ? deal.salesperson() : ""), blocks);
+        const std::string salesperson = conditions.bySalesperson() ? deal.salesperson() : "";
+        if (!salesperson.empty() || !blocks.empty()) append(report.linesOf(salesperson), blocks);
     });
     return report;
 }
@@ -80,9 +84,10 @@ Report listBirthdays(const Conditions& conditions, const Progress& progress) {
         const std::string born = trimRight(deal[person.birthDate]);
         return !born.empty() && born != "//" && range.holds(deal, person.birthDate);
     };
-    const Query query{.order = {ByLName},
-                      .fields = {ByDOB, CByDOB, CByFirstMI, CByLName},
-                      .dateTest = [](const SoldDeal&) { return true; }};
+    const Query query{
+        .order = {ByLName},
+        .fields = {ByDOB, CByDOB, CByFirstMI, CByLName},
+        .dateTest = [&isDue](const SoldDeal& deal) { return isDue(deal, buyer) || isDue(deal, coBuyer); }};
     return listCustomers(conditions, query, progress, [&isDue](const SoldDeal& deal) {
         Lines blocks;
         if (isDue(deal, buyer)) blocks = datedBlock(deal, buyer, ByDOB);
@@ -104,18 +109,17 @@ Report DoAnnv_DOB(const Conditions& conditions, const Progress& progress) {
 }
 
 Report DoSrvCnt(const Conditions& conditions, const Progress& progress) {
-    const Query query{.order = {DateSold}, .fields = {SrvElig, SrvRes}};
-    return listCustomers(conditions, query, progress, [](const SoldDeal& deal) {
-        const bool declined = deal[SrvElig] == "Y" && deal.amount(SrvRes) <= Currency();
-        return declined && !deal[DateSold].empty() ? followUpBlock(deal, buyer) : Lines();
-    });
+    const auto declined = [](const SoldDeal& deal) {
+        return deal[SrvElig] == "Y" && deal.amount(SrvRes) <= Currency() && !deal[DateSold].empty();
+    };
+    const Query query{.order = {DateSold}, .fields = {SrvElig, SrvRes}, .furtherTest = declined};
+    return listCustomers(conditions, query, progress, buyerBlock);
 }
 
 Report DoModel(const Conditions& conditions, const Progress& progress) {
     const std::string model = trimRight(conditions.model);
-    return listCustomers(conditions, {.order = {DateSold}}, progress, [&model](const SoldDeal& deal) {
-        return trimRight(deal[Model]) == model ? followUpBlock(deal, buyer) : Lines();
-    });
+    const auto isOfModel = [&model](const SoldDeal& deal) { return trimRight(deal[Model]) == model; };
+    return listCustomers(conditions, {.order = {DateSold}, .furtherTest = isOfModel}, progress, buyerBlock);
 }
 
 PrintedReport PrintAnyRpt(const Report& report, const PrintJob& job) {

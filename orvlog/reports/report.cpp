@@ -13,12 +13,8 @@ std::string headingOf(const std::string& salesperson, std::size_t width) {
 
 }  // namespace
 
-bool Report::continues(std::string_view salesperson) const {
-    return !groups.empty() && groups.back().salesperson == salesperson;
-}
-
 Lines& Report::linesOf(std::string_view salesperson) {
-    if (!continues(salesperson)) groups.push_back({std::string(salesperson)});
+    if (groups.empty() || groups.back().salesperson != salesperson) groups.push_back({std::string(salesperson)});
     return groups.back().lines;
 }
 

@@ -26,8 +26,6 @@ struct Report {
     /// Dashes fill each salesperson's heading to this width; 0 for none.
     std::size_t headingWidth = 0;
 
-    /// Whether this name would go on with the last group.
-    bool continues(std::string_view salesperson) const;
     /// The lines to add to: the last group's, or a new group's when the name differs.
     Lines& linesOf(std::string_view salesperson = {});
 

@@ -77,16 +77,19 @@ bool DateRange::holds(const SoldDeal& deal, LogField field) const {
 void selectDeals(const Conditions& conditions, const Query& query, const Progress& progress,
                  const std::function<void(const SoldDeal&)>& visit) {
     const Database log(DbPath, logTable());
-    const int rowCount = static_cast<int>(log.count());
+    const std::size_t rowCount = log.count();
     if (rowCount == 0) throw RuntimeError(ErrorCode::NoCurrentRecord, DbPath);
 
     const DateRange range = DateRange::ofDates(conditions);
     const std::string manager = trimRight(conditions.manager);
-    int rowsRead = 0;
+    const auto isSelected = [&](const SoldDeal& deal) {
+        return (query.dateTest ? query.dateTest(deal) : range.holds(deal, DateSold)) &&
+               isOfKind(deal, conditions.vehicles) && isManagedBy(deal, manager) &&
+               (!query.furtherTest || query.furtherTest(deal));
+    };
+    std::size_t rowsRead = 0;
     log.forEachRow(selectionFor(conditions, query), [&](const Row& row) {
-        const SoldDeal deal(row);
-        const bool inRange = query.dateTest ? query.dateTest(deal) : range.holds(deal, DateSold);
-        if (inRange && isOfKind(deal, conditions.vehicles) && isManagedBy(deal, manager)) visit(deal);
+        if (const SoldDeal deal(row); isSelected(deal)) visit(deal);
         if (progress) progress(++rowsRead, rowCount);
     });
 }

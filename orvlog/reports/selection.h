@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "orvlog/records/log_fields.h"
+#include "orvlog/records/maintenance.h"
 #include "orvlog/reports/conditions.h"
 #include "platform/database/table.h"
 
@@ -55,7 +56,6 @@ private:
 };
 
 using DealTest = std::function<bool(const SoldDeal&)>;
-using Progress = std::function<void(int rowsRead, int rowCount)>;
 
 /// Where Salesman stands in the order of a report by salesperson.
 enum class SalespersonKey { First, Last };
@@ -67,9 +67,10 @@ struct Query {
     std::vector<LogField> fields;
     /// Takes the place of the usual test, that the sale's date lies in the range.
     DealTest dateTest;
+    DealTest furtherTest;
 };
 
-/// Visits the deals that meet the date, vehicle and manager conditions. Raises when the log cannot be read or is empty.
+/// Visits the deals that meet the conditions and the query's tests. Raises when the log cannot be read or is empty.
 void selectDeals(const Conditions& conditions, const Query& query, const Progress& progress,
                  const std::function<void(const SoldDeal&)>& visit);
 

@@ -7,6 +7,7 @@
 #include "orvlog/records/orv_main.h"
 #include "orvlog/records/record_printout.h"
 #include "orvlog/records/windows/record_window.h"
+#include "orvlog/reports/windows/report_window.h"
 
 namespace office::orvlog {
 namespace {
@@ -46,8 +47,7 @@ void addLetters(MenuItem& menu) {
     ControlArray<MenuItem> mnuLetter("mnuLetter");
     for (int index = 0; index < std::ssize(letterCaptions); ++index) {
         mnuLetter.add(menu, index, {.text = letterCaptions[index]}).onClick("ORV - LETTER MNU", [index] {
-            RptKind = ReportKind::Letters;
-            LtrKind = static_cast<LetterKind>(index);
+            showLetters(static_cast<LetterKind>(index));
         });
     }
 }
@@ -89,7 +89,7 @@ void frmOrv::addReportsMenu() {
         if (kind == ReportKind::Letters) {
             addLetters(item);
         } else {
-            item.onClick("ORV - REPORT MNU", [kind] { RptKind = kind; });
+            item.onClick("ORV - REPORT MNU", [kind] { showReport(kind); });
         }
     }
 }

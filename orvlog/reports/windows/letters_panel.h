@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "orvlog/reports/letters.h"
+#include "orvlog/reports/windows/panel_design.h"
+
+namespace office::orvlog {
+
+/// Lists the customers, and holds the letter to the one picked so that it can be edited and printed.
+class LettersPanel {
+public:
+    LettersPanel(Container& window, LetterKind kind);
+
+    void open();
+    void fill(std::vector<Addressee> addressees);
+
+private:
+    void cmdLtrOK_Click();
+    void cmdPrtLtr_Click();
+
+    LetterKind kind_;
+    /// One for each item of the list.
+    std::vector<Addressee> addressees_;
+    Panel& panel_;
+    ListBox& lstLTR;
+    Button& cmdLtrOK;
+    TextBox& txtLTR;
+};
+
+}  // namespace office::orvlog
