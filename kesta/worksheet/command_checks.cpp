@@ -1,23 +1,26 @@
 #include "kesta/worksheet/command_checks.h"
 
+#include "kesta/posting/inventory_link.h"
+#include "kesta/posting/loan_export.h"
+#include "kesta/posting/log_export.h"
 #include "platform/files/file_system.h"
 
 namespace office::kesta {
 
 Refusal inventoryRefusal() {
-    if (!ExistFile("..\\Veq\\VEQDATA.MDB")) return "NO INVENTORY FILE FOUND";
+    if (!ExistFile(inventoryFile)) return "NO INVENTORY FILE FOUND";
     return std::nullopt;
 }
 
 Refusal logExportRefusal(const Deal& deal) {
-    if (!ExistFile("..\\ORV\\ORVLOG.MDB")) return "NO ORV FILE FOUND";
+    if (!ExistFile(logFile)) return "NO ORV FILE FOUND";
     if (isBlank(deal.Sale1.StkNbr) || isBlank(deal.By.LName))
         return "CAN'T EXPORT -- MISSING STOCK # OR BUYER LAST NAME";
     return std::nullopt;
 }
 
 Refusal loanExportRefusal(const Deal& deal) {
-    if (!ExistFile("..\\PK\\PK_Loan.MDB")) return "NO PELMARK FILE FOUND";
+    if (!ExistFile(loanFile)) return "NO PELMARK FILE FOUND";
     if (deal.MoPmt == Currency() || isBlank(deal.By.LName)) return "CAN'T EXPORT -- MISSING PAYMENT OR BUYER LAST NAME";
     return std::nullopt;
 }

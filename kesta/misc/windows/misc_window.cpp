@@ -2,6 +2,9 @@
 
 #include "kesta/foundation/ks_flags.h"
 #include "kesta/misc/windows/print_forms_panel.h"
+#include "kesta/posting/windows/export_panels.h"
+#include "kesta/posting/windows/get_vehicle_panel.h"
+#include "kesta/posting/windows/post_trade_panel.h"
 #include "kesta/worksheet/windows/box_scheme.h"
 
 namespace office::kesta {
@@ -10,6 +13,10 @@ namespace {
 std::unique_ptr<MiscPanel> panelFor(char mode, frmMisc& window) {
     switch (mode) {
         case 'F': return std::make_unique<PrintFormsPanel>(window);
+        case 'G': return std::make_unique<GetVehiclePanel>(window);
+        case 'P': return std::make_unique<PostTradePanel>(window);
+        case 'E': return std::make_unique<LogExportPanel>(window);
+        case 'N': return std::make_unique<LoanExportPanel>(window);
         default: return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "kesta/worksheet/windows/commands.h"
 
+#include "kesta/posting/windows/post_deal.h"
 #include "kesta/worksheet/command_checks.h"
 #include "kesta/worksheet/windows/side_windows.h"
 #include "kesta/worksheet/windows/worksheet.h"

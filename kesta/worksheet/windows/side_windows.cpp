@@ -22,8 +22,6 @@ void showMiscWindow(char mode) {
     frmMisc().showModal();
 }
 
-void PostDeal() {}
-
 void showRecap() {
     // The recap's own boxes pass on the key that opens it.
     if (!loadedWindow<frmRecap>()) frmRecap(worksheet()).showModal();

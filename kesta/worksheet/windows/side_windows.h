@@ -13,7 +13,6 @@ bool RecallDeal(std::string_view path);
 
 /// 'I' configuration, 'F' print settings, 'G' get a vehicle, 'P' post a trade, 'E' log export, 'N' loan export.
 void showMiscWindow(char mode);
-void PostDeal();
 
 void showRecap();
 

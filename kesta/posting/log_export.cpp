@@ -1,0 +1,99 @@
+#include "kesta/posting/log_export.h"
+
+#include "kesta/foundation/deal_side.h"
+#include "kesta/posting/new_row.h"
+#include "orvlog/records/log_table.h"
+#include "platform/runtime/picture.h"
+
+namespace office::kesta {
+namespace {
+
+using orvlog::LogDeal;
+using orvlog::LogField;
+using enum orvlog::LogField;
+
+std::string money(Currency amount) {
+    return Format(amount, moneyPicture);
+}
+
+void enterPeople(LogDeal& entry, const Deal& deal) {
+    entry[ByLName] = deal.By.LName;
+    entry[ByFirstMI] = deal.By.FirstMI;
+    entry[ByAdr] = deal.By.Adr;
+    entry[ByCity] = deal.By.City;
+    entry[ByStateZip] = deal.By.State + " " + deal.By.Zip;
+    entry[ByDOB] = deal.By.DOB;
+    entry[ByPhone] = deal.By.Phone;
+    entry[CByLName] = deal.CBy.LName;
+    entry[CByFirstMI] = deal.CBy.FirstMI;
+    entry[CByDOB] = deal.CBy.DOB;
+    entry[Salesman] = left(deal.*activeSide(deal).SalesP, orvlog::logTable().field(nameOf(Salesman)).size);
+}
+
+void enterVehicle(LogDeal& entry, const VehicleSlot& vehicle) {
+    entry[StkNbr] = vehicle.StkNbr;
+    entry[NewUsed] = vehicle.Status;
+    entry[Year] = vehicle.Year;
+    entry[Make] = vehicle.Make;
+    entry[Model] = vehicle.Model;
+    entry[VinNbr] = vehicle.SerialNo;
+}
+
+void enterTerms(LogDeal& entry, const Deal& deal) {
+    const DealSide& side = activeSide(deal);
+    entry[DateSold] = deal.RunDate;
+    entry[Term] = Format(deal.*side.Term, orvlog::termPicture);
+    entry[APR] = Format(deal.LseMode ? Decimal(deal.LseRate) : Decimal(deal.Apr), orvlog::ratePicture);
+    entry[FinanceSrc] = (deal.*side.OrvCd).text();
+    entry[AmountFin] = money(deal.LseMode ? deal.LseCalcJ + deal.LseCalcH : deal.AmtFin);
+    entry[MoPmt] = money(deal.*side.Payment);
+    entry[AdminFee] = money(deal.*side.AdminFee);
+}
+
+void enterRecap(LogDeal& entry, const RecapFigures& recap) {
+    constexpr std::pair<LogField, Currency RecapFigures::*> amounts[] = {
+        {UnitPrft, &RecapFigures::UnitPrft}, {SmComm1, &RecapFigures::Comm1},   {SmComm2, &RecapFigures::Comm2},
+        {ASMComm, &RecapFigures::ASMComm},   {KSComm, &RecapFigures::KSComm},   {FinRes, &RecapFigures::FinRes},
+        {SrvRes, &RecapFigures::SrvRes},     {LifeRes, &RecapFigures::LifeRes}, {AHRes, &RecapFigures::AHRes},
+        {Pack, &RecapFigures::Pack},
+    };
+    for (const auto& [field, amount] : amounts) entry[field] = money(recap.*amount);
+
+    constexpr std::pair<LogField, LogField> costLines[] = {{Prft1, PrftAmt1}, {Prft2, PrftAmt2}, {Prft3, PrftAmt3}};
+    for (int number = 1; const auto& [title, profit] : costLines) {
+        const CostLine& line = recap.CostLines[number++];
+        entry[title] = line.Title;
+        entry[profit] = money(line.Res);
+    }
+}
+
+void enterFacts(LogDeal& entry, const DeliveryFacts& facts) {
+    entry[DelDT] = facts.date;
+    entry[Delivered] = Value(facts.delivered).text();
+    entry[LAHElig] = facts.lifeEligible ? "Y" : "N";
+    entry[SrvElig] = facts.serviceEligible ? "Y" : "N";
+}
+
+/// The log holds a blank where the deal has nothing, as for the F&I manager, whom the desk does not know.
+void blankEmptyFields(LogDeal& entry) {
+    for (std::size_t position = 0; position < orvlog::logFieldCount; ++position) {
+        std::string& text = entry[static_cast<LogField>(position)];
+        if (text.empty()) text = " ";
+    }
+}
+
+}  // namespace
+
+bool addToLog(const Deal& deal, const DeliveryFacts& facts) {
+    LogDeal entry;
+    enterPeople(entry, deal);
+    enterVehicle(entry, deal.Sale1);
+    enterTerms(entry, deal);
+    enterRecap(entry, deal.*activeSide(deal).Recap);
+    enterFacts(entry, facts);
+    entry[LNKey] = entry.key();
+    blankEmptyFields(entry);
+    return addUnlessPresent(logFile, logRow(entry), nameOf(StkNbr));
+}
+
+}  // namespace office::kesta

@@ -1,0 +1,97 @@
+#include "kesta/posting/windows/export_panels.h"
+
+#include "common/dates.h"
+#include "kesta/posting/loan_export.h"
+#include "kesta/posting/log_export.h"
+#include "kesta/worksheet/windows/worksheet.h"
+
+namespace office::kesta {
+namespace {
+
+constexpr char exitTip[] = "Exit Without Exporting";
+constexpr Twips captionLeft = 300;
+
+}  // namespace
+
+LogExportPanel::LogExportPanel(frmMisc& window)
+    : TransferPanel(window, LogExport, "ORVLOG EXPORT", 3100, 2500),
+      txtDelDT(panel_.add<TextBox>({.name = "txtDelDT",
+                                    .at = {1260, 240, 1160, 300},
+                                    .tip = "Enter Vehicle Delivery Date (##/##/####)",
+                                    .maxLength = datePicture.size()})),
+      chkDelivered(addCheck(0, "chkDelivered", "Delivered", "Check if vehicle has been delivered")),
+      chkLAHElig(addCheck(1, "chkLAHElig", "Eligible for LAH", "Check if Buyer Eligible for Credit life & Disability")),
+      chkSCElig(
+          addCheck(2, "chkSCElig", "Eligible for Service Contract", "Check if Buyer Eligible for a service contract")) {
+    panel_.add<Label>({.name = "lblDelDT", .at = {captionLeft, 240, 900, 300}, .text = "Del. Date"});
+    addAccept({.name = "cmdOrvExpt", .text = "&EXPORT", .tip = "Export Deal To ORV"})
+        .onClick("MISC - ORV EXPORT CMD", [this] { closeAfter([this] { cmdOrvExpt_Click(); }); });
+    addExitButton(LogButtons, exitTip);
+
+    const Trap dateTrap = "frmMISC - txt DEL DT";
+    txtDelDT.onKeyPress(dateTrap, [this](int& keyAscii) { BoxScheme::keyPress(txtDelDT, FieldCode::Date, keyAscii); });
+    txtDelDT.onLostFocus(dateTrap, [this] { txtDelDT_LostFocus(); });
+}
+
+CheckBox& LogExportPanel::addCheck(int row, const char* name, const char* caption, const char* tip) {
+    return panel_.add<CheckBox>(
+        {.name = name, .at = {captionLeft, 720 + row * 360, 2600, 300}, .text = caption, .tip = tip});
+}
+
+void LogExportPanel::load() {
+    txtDelDT.setText(KSFlags.deal.RunDate);
+}
+
+void LogExportPanel::txtDelDT_LostFocus() {
+    if (isBlank(txtDelDT.text())) return;
+    Messages messages;
+    txtDelDT.setText(FixDate(txtDelDT.text(), Program::Kesta, messages));
+    showMessages(messages);
+}
+
+void LogExportPanel::cmdOrvExpt_Click() {
+    const DeliveryFacts facts = {.date = txtDelDT.text(),
+                                 .delivered = chkDelivered.checked(),
+                                 .lifeEligible = chkLAHElig.checked(),
+                                 .serviceEligible = chkSCElig.checked()};
+    if (addToLog(KSFlags.deal, facts)) {
+        worksheet().markDeal(DealStatus::Finalized);
+    } else {
+        showMessage({"Duplicate Stock #'s not allowed.\r\rDeal not exported!"});
+    }
+}
+
+LoanExportPanel::LoanExportPanel(frmMisc& window)
+    : TransferPanel(window, LoanExport, "PELMARK EXPORT", 3020, 2500),
+      txtLoanNbr(panel_.add<TextBox>({.name = "txtLoanNbr",
+                                      .at = {1560, 840, 1160, 300},
+                                      .tip = "Enter Loan Number for Pelmark",
+                                      .maxLength = 8})) {
+    panel_.add<Label>({.name = "lblLoanNbr", .at = {captionLeft, 840, 1200, 300}, .text = "Loan Number"});
+    addAccept({.name = "cmdPKExpt", .text = "&EXPORT", .tip = "Export To Pelmark"})
+        .onClick("MISC - PK EXPORT CMD", [this] { cmdPKExpt_Click(); });
+    addExitButton(LoanButtons, exitTip);
+
+    txtLoanNbr.onKeyPress("frmMISC - txt LOAN",
+                          [this](int& keyAscii) { BoxScheme::keyPress(txtLoanNbr, FieldCode::Code, keyAscii); });
+}
+
+void LoanExportPanel::load() {
+    txtLoanNbr.setText(KSFlags.deal.Sale1.StkNbr);
+}
+
+void LoanExportPanel::cmdPKExpt_Click() {
+    if (isBlank(txtLoanNbr.text())) {
+        showMessage({"CAN'T EXPORT WITHOUT A LOAN NUMBER"});
+        txtLoanNbr.setFocus();
+        // A box full of blanks takes typing only at its start.
+        txtLoanNbr.select(0);
+        return;
+    }
+    closeAfter([this] {
+        if (!addLoan(KSFlags.deal, txtLoanNbr.text()))
+            showMessage({"Duplicate Loan #'s not allowed.\r\rDeal not exported!"});
+    });
+}
+
+}  // namespace office::kesta

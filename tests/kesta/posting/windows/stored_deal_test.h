@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kesta/storage/deal_name.h"
+#include "tests/kesta/posting/finished_deal.h"
+#include "tests/kesta/worksheet/windows/desk_test.h"
+
+namespace office::kesta {
+
+/// A desk on a 20,000 loan for stock number 4512, whose working file is in the deal folder.
+class StoredDealTest : public DeskTest {
+protected:
+    void SetUp() override {
+        configure([](Settings& settings) { settings.OptPKExpt = true; });
+        start();
+        enterLoan();
+        deal.Sale1.StkNbr = "4512";
+        deal.By.LName = "SAMPLE";
+        makeFolder(dealFolder);
+        replaceFile("..\\DEALS\\4512.W", "the deal");
+        worksheet().lblStock.setText("..\\DEALS\\4512.W");
+        worksheet().showHeadings();
+    }
+
+    /// The deal, both screens, the file and the path that the desk remembers all have this status.
+    void expectStatus(const std::string& letter) const {
+        EXPECT_EQ(deal.DealStat, letter);
+        EXPECT_EQ(text("lblDealStat"), letter);
+        EXPECT_EQ(text("lblLseStat"), letter);
+        EXPECT_THAT(listFiles(dealFolder), testing::ElementsAre("4512." + letter));
+        EXPECT_EQ(text("lblStock"), "..\\DEALS\\4512." + letter);
+    }
+};
+
+}  // namespace office::kesta
