@@ -12,6 +12,7 @@ using enum LogField;
 
 constexpr std::string_view sortingDatePicture = "yyyy/mm/dd";
 constexpr std::string_view dayPicture = "mm/dd";
+constexpr std::size_t rowsPerProgressStep = 1000;
 
 /// A month and day alone are read in a leap year, so that 2/29 is always a day.
 std::string dayOf(const std::string& typed) {
@@ -90,7 +91,7 @@ void selectDeals(const Conditions& conditions, const Query& query, const Progres
     std::size_t rowsRead = 0;
     log.forEachRow(selectionFor(conditions, query), [&](const Row& row) {
         if (const SoldDeal deal(row); isSelected(deal)) visit(deal);
-        if (progress) progress(++rowsRead, rowCount);
+        if (++rowsRead % rowsPerProgressStep == 0 && progress) progress(rowsRead, rowCount);
     });
 }
 

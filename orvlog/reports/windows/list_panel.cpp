@@ -107,6 +107,7 @@ void ListPanel::addCaption(const ColumnCaption& caption, Twips firstRowTop) {
     labels_.add(panel_, caption.index,
                 {.at = {left, firstRowTop + caption.row * rowHeight, width, rowHeight},
                  .text = caption.text,
+                 .font = {.size = 7.5},
                  .align = caption.align,
                  .foreColour = colours::blue});
 }
