@@ -4,9 +4,9 @@
 
 namespace office::orvlog {
 
-ProgressBox::ProgressBox(Container& surface)
+ProgressBox::ProgressBox(Container& surface, Twips left, Twips top)
     : fraPrgBox(surface.add<Frame>(
-          {.name = "fraPrgBox", .at = {2880, 4920, 2940, 855}, .text = "Progress Box", .tag = "F:", .visible = false})),
+          {.name = "fraPrgBox", .at = {left, top, 2940, 855}, .text = "Progress Box", .tag = "F:", .visible = false})),
       PrgBox(fraPrgBox.add<ProgressBar>({.name = "PrgBox", .at = {120, 280, 2700, 255}})) {
     fraPrgBox.add<Label>({.name = "lblPercent",
                           .at = {120, 570, 2700, 195},

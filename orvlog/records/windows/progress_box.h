@@ -8,10 +8,10 @@
 
 namespace office::orvlog {
 
-/// The frame in which the record window shows how far a long command has come.
+/// The frame in which a window shows how far a long command has come.
 class ProgressBox {
 public:
-    explicit ProgressBox(Container& surface);
+    ProgressBox(Container& surface, Twips left, Twips top);
 
     /// Shows the frame under `caption` until `command` ends, however it ends.
     void showDuring(std::string_view caption, const std::function<void(const Progress&)>& command);

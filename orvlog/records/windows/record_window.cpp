@@ -29,7 +29,7 @@ frmOrv::frmOrv()
       cmdFind(addButton("cmdFind", "&Find", {4580, 480, 615, 255}, "Find Record")),
       cmdCancel(addButton("cmdCancel", "&Cancel", {5420, 480, 615, 255}, "Exit Add Record without Saving")),
       cmdSave(addButton("cmdSave", "&Save", {5540, 120, 495, 255}, "Save Record Being Added")),
-      progressBox_(Picture1),
+      progressBox_(Picture1, 2880, 4920),
       editor_({dtaOrv, cmdAdd, cmdDelete, cmdFind, cmdSave, cmdCancel, boxes_[DateSold], boxes_[StkNbr]},
               dataErrorTitle) {
     addFileMenu();

@@ -23,7 +23,7 @@ frmRpt::frmRpt() : Window({.name = "frmRpt", .at = conditionsWindow, .text = "RE
         setText(definitionOf(kind_).windowCaption);
         addListPanels();
     }
-    progressBox_.emplace(*this);
+    progressBox_.emplace(*this, 3270, 2700);
     conditionsPanel_.onAccept("", [this] { cmdCndOK_Click(); });
 }
 

@@ -37,6 +37,7 @@ void ItemModel::remove(int row) {
 void ItemModel::reset(std::vector<std::string> texts) {
     beginResetModel();
     items_.clear();
+    items_.reserve(texts.size());
     for (std::string& text : texts) items_.push_back({std::move(text)});
     endResetModel();
 }
