@@ -1,5 +1,6 @@
 #include "common/windows/help_window.h"
 
+#include "common/windows/window_scaler.h"
 #include "platform/forms/printer_dialog.h"
 #include "platform/forms/record_bar.h"
 #include "platform/printing/printout.h"
@@ -16,10 +17,6 @@ class RecordBarPicture : public RecordBar {
 public:
     RecordBarPicture(Container& container, const Design& design) : RecordBar(container, design) {}
 };
-
-Twips dividedBy(Twips length, double ratio) {
-    return static_cast<Twips>(length / ratio);
-}
 
 }  // namespace
 
@@ -38,7 +35,7 @@ frmHelp::frmHelp(Program program, std::string_view topic, Twips height)
 }
 
 void frmHelp::layOutForDealDesk() {
-    RichTextBox1.resize(clientWidth(), dividedBy(height(), 1.155));
+    RichTextBox1.resize(clientWidth(), fractionOf(height(), 1.155));
     cmdExit.move({width() / 80, height() - 810, buttonWidth, buttonHeight});
     auto& cmdHlpPrint = add<Button>(
         {.name = "cmdHlpPrint", .at = {width() / 2, cmdExit.top(), buttonWidth, buttonHeight}, .text = "&Print"});
@@ -46,8 +43,8 @@ void frmHelp::layOutForDealDesk() {
 }
 
 void frmHelp::layOutForRecords() {
-    RichTextBox1.resize(dividedBy(width(), 1.01265), dividedBy(height(), 1.1533));
-    cmdExit.move({width() / 80, dividedBy(height(), 1.1307), buttonWidth, buttonHeight});
+    RichTextBox1.resize(fractionOf(width(), 1.01265), fractionOf(height(), 1.1533));
+    cmdExit.move({width() / 80, fractionOf(height(), 1.1307), buttonWidth, buttonHeight});
 }
 
 /// The help files leave this place free, and the picture moves with their text.

@@ -16,6 +16,11 @@ namespace office {
 /// Taller than the 7200 twips that the windows are designed for.
 bool screenIsLarge();
 
+/// Windows take their size from the screen, and panels from their window, by a divisor; the fraction of a twip is cut.
+inline Twips fractionOf(Twips length, double divisor) {
+    return static_cast<Twips>(length / divisor);
+}
+
 struct ScaledArea {
     std::string code;
     const Control& container;

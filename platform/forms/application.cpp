@@ -1,6 +1,7 @@
 #include "platform/forms/application.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
@@ -68,6 +69,13 @@ void endProgram() {
 
 void repaintNow() {
     Focus::instance().handle([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+}
+
+void repaintNowAndThen() {
+    static QDeadlineTimer pause;
+    if (!pause.hasExpired()) return;
+    repaintNow();
+    pause.setRemainingTime(std::chrono::milliseconds(50));
 }
 
 void letEventsRun() {

@@ -19,6 +19,8 @@ void endProgram();
 
 /// Brings the screen up to date during a long job. Keys and clicks wait.
 void repaintNow();
+/// The same, but at most twenty times a second, so that it is cheap in a loop.
+void repaintNowAndThen();
 /// Lets keys and clicks in too, for a job that can be cancelled. Disable whatever must not be started meanwhile.
 void letEventsRun();
 

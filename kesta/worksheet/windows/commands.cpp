@@ -1,6 +1,7 @@
 #include "kesta/worksheet/windows/commands.h"
 
 #include "kesta/posting/windows/post_deal.h"
+#include "kesta/storage/windows/store_window.h"
 #include "kesta/worksheet/command_checks.h"
 #include "kesta/worksheet/windows/side_windows.h"
 #include "kesta/worksheet/windows/worksheet.h"
@@ -8,9 +9,6 @@
 
 namespace office::kesta {
 namespace {
-
-/// The store window's answer in FormMode when the desk must start afresh.
-constexpr char startAfresh = 'Q';
 
 /// Shows the refusal, if there is one.
 bool refused(const Refusal& refusal) {
@@ -26,7 +24,7 @@ void newDeal(frmKesta& desk) {
 
 void recallDeal(frmKesta& desk) {
     showStoreWindow('R');
-    if (KSFlags.FormMode == startAfresh) {
+    if (KSFlags.FormMode == StorRecl::startAfresh) {
         newDeal(desk);
     } else {
         desk.switchScreen(KSFlags.deal.LseMode);

@@ -4,17 +4,16 @@
 #include "kesta/foundation/ks_flags.h"
 #include "kesta/misc/windows/misc_window.h"
 #include "kesta/recap/windows/recap_window.h"
+#include "kesta/storage/windows/store_window.h"
 #include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {
 
 bool showStoreWindow(char mode) {
     KSFlags.FormMode = mode;
-    return false;
-}
-
-bool RecallDeal(std::string_view /*path*/) {
-    return false;
+    StorRecl window;
+    window.showModal();
+    return window.stored();
 }
 
 void showMiscWindow(char mode) {

@@ -8,8 +8,6 @@ namespace office::kesta {
 
 /// 'S' store, 'A' store before printing forms, 'R' recall, 'D' delete. Answers whether a deal was stored.
 bool showStoreWindow(char mode);
-/// Answers whether the file could be read; when not, the user has been told and nothing has changed.
-bool RecallDeal(std::string_view path);
 
 /// 'I' configuration, 'F' print settings, 'G' get a vehicle, 'P' post a trade, 'E' log export, 'N' loan export.
 void showMiscWindow(char mode);

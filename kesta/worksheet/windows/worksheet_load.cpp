@@ -1,10 +1,10 @@
 #include "common/windows/window_scaler.h"
 #include "kesta/foundation/initialize.h"
 #include "kesta/recap/recap_calc.h"
+#include "kesta/storage/windows/recall.h"
 #include "kesta/worksheet/start_up.h"
 #include "kesta/worksheet/windows/list_loaders.h"
 #include "kesta/worksheet/windows/offered_fields.h"
-#include "kesta/worksheet/windows/side_windows.h"
 #include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {
