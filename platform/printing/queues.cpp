@@ -1,30 +1,22 @@
 #include "platform/printing/queues.h"
 
 #include <cups/cups.h>
-#include <dlfcn.h>
 
 #include <cerrno>
 
 #include "platform/runtime/encoding.h"
 #include "platform/runtime/error.h"
+#include "platform/system/late_library.h"
 
 namespace office {
 namespace {
 
-/// CUPS brings some thirty libraries with it, so it is loaded when first asked for and not at every program's start.
-void* cupsLibrary() {
-    static void* const library = dlopen("libcups.so.2", RTLD_LAZY);
+const LateLibrary& cupsLibrary() {
+    static const LateLibrary library("libcups.so.2", "the CUPS printing system");
     return library;
 }
 
-template <typename Function>
-Function* cupsFunction(const char* name) {
-    void* const function = cupsLibrary() ? dlsym(cupsLibrary(), name) : nullptr;
-    if (!function) throw RuntimeError(ErrorCode::DeviceFailure, "the CUPS printing system is not installed");
-    return reinterpret_cast<Function*>(function);
-}
-
-#define CUPS(function) cupsFunction<decltype(function)>(#function)
+#define CUPS(name) cupsLibrary().function<decltype(name)>(#name)
 
 int addQueueName(void* list, unsigned /*flags*/, cups_dest_t* queue) {
     auto& names = *static_cast<std::vector<std::string>*>(list);
@@ -62,7 +54,7 @@ bool sendDocument(const char* queue, int job, JobFormat format, std::string_view
 
 std::vector<std::string> queueNames() {
     std::vector<std::string> names;
-    if (!cupsLibrary()) return names;
+    if (!cupsLibrary().installed()) return names;
     // Only queues that were set up: searching the network for more would hold up every printout.
     constexpr int timeLimitMs = 1000;
     CUPS(cupsEnumDests)(CUPS_DEST_FLAGS_NONE, timeLimitMs, nullptr, 0, CUPS_PRINTER_DISCOVERED, addQueueName, &names);

@@ -80,4 +80,19 @@ std::string fromUtf8(std::string_view utf8) {
     return text;
 }
 
+std::string percentEncoded(std::string_view text) {
+    constexpr std::string_view plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    constexpr std::string_view hexDigits = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char byte : toUtf8(text)) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (plain.find(byte) != std::string_view::npos) {
+            encoded += byte;
+        } else {
+            encoded += {'%', hexDigits[code / 16], hexDigits[code % 16]};
+        }
+    }
+    return encoded;
+}
+
 }  // namespace office

@@ -16,4 +16,7 @@ std::string toUtf8(std::string_view text);
 /// A character that Windows-1252 lacks becomes "?"; a byte that is not valid UTF-8 is taken as it stands.
 std::string fromUtf8(std::string_view utf8);
 
+/// A text as part of a URL: its UTF-8 bytes in the form "%2F", all but letters, digits and "-._~".
+std::string percentEncoded(std::string_view text);
+
 }  // namespace office

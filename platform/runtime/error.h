@@ -36,6 +36,9 @@ enum class ErrorCode {
     DatabaseDamaged = 1007,
     NotADatabase = 1008,
     DatabaseFailure = 1009,
+
+    FtpUnreachable = 2001,
+    FtpFailure = 2002,
 };
 
 /// A failure with a number and a description that is fit to show to the user.
