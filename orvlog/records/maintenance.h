@@ -8,11 +8,9 @@
 
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/progress.h"
 
 namespace office::orvlog {
-
-/// Told how far a long job has come; by one that writes, only between its transactions.
-using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
 enum class OlderFile { FixedRecords, Posted };
 

@@ -22,7 +22,8 @@ struct FtpSite {
 class FtpSession {
 public:
     /// `whileWaiting` is called at least once for each command and then many times a second, to keep a window alive.
-    explicit FtpSession(FtpSite site, std::function<void()> whileWaiting = [] {});
+    explicit FtpSession(
+        FtpSite site, std::function<void()> whileWaiting = [] {});
     ~FtpSession();
 
     /// A folder that does not begin with "/" lies in that of the URL. It must exist.

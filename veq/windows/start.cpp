@@ -1,6 +1,7 @@
 #include "veq/windows/start.h"
 
 #include "common/windows/password_window.h"
+#include "veq/exchange/windows/exchange_commands.h"
 #include "veq/records/veq_main.h"
 #include "veq/records/windows/record_window.h"
 
@@ -11,6 +12,7 @@ void Main() {
     if (veqMain().settings.OptPassWrd && !askStartupPassword()) return;
 
     frmRec& window = theWindow<frmRec>();
+    connectExchangeCommands(window);
     window.show();
     window.tabVeq.setFocus();
 }

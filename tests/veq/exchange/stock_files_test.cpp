@@ -1,0 +1,232 @@
+#include <map>
+
+#include "tests/veq/exchange/exchange_test.h"
+#include "veq/exchange/stock_export.h"
+#include "veq/exchange/stock_import.h"
+
+namespace office::veq {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string dataFile = "C:\\KS\\VEQ_DB.DBF";
+const std::string indexFile = "C:\\KS\\VEQ_STK.NDX";
+const std::string webFile = "C:\\KS\\VEQ_WB.DBF";
+const std::string postFile = "VEQ.PST";
+
+/// Texts by their position, counted from 1.
+using Placed = std::map<std::size_t, std::string>;
+
+std::string record(std::size_t length, const Placed& texts) {
+    std::string bytes = blanks(length - 2) + "\r\n";
+    for (const auto& [position, text] : texts) bytes.replace(position - 1, text.size(), text);
+    return bytes;
+}
+
+std::string posted(Placed items) {
+    std::string text;
+    for (std::size_t number = 1; number <= 141; ++number)
+        text += '"' + items[number] + (number % 47 ? "\"," : "\"\r\n");
+    return text;
+}
+
+auto errorSaying(const std::string& text) {
+    return AllOf(testing::Field(&Message::text, HasSubstr(text)), testing::Field(&Message::title, "IMPORT VEQ"));
+}
+
+class StockFiles : public ExchangeTest {
+protected:
+    static void stockThree() {
+        stock("A100", {{"Year", "1998"},
+                       {"Make", "Examplar"},
+                       {"Model", "Rover"},
+                       {"Body", "4DR"},
+                       {"Color", "Teal"},
+                       {"NoCyl", "6"},
+                       {"Odom", "45210"},
+                       {"SerialNo", "1XMPL00000000001"},
+                       {"License", "SAMPLE1"},
+                       {"LicST", "OR"},
+                       {"LicExp", "11/30/2005"},
+                       {"Price", "99999999"},
+                       {"Invoice", "-350.5"},
+                       {"Discription", "Twenty \"inch\" wheels, tow bar and a roof rack"},
+                       {"COMMENT", "Clean "},
+                       {"DateIn", "03/15/2004"},
+                       {"CoachNbr", "C7"},
+                       {"PurFrom", "Auction"}});
+        stock("B200", {{"Price", "ask"}});
+        stock(" ", {{"Year", "2005"}});
+    }
+
+    Messages import() {
+        Database inventory = openInventory();
+        return ImportVeq(inventory, findImportFile().value(), unwatched);
+    }
+};
+
+TEST_F(StockFiles, TheTextExportQuotesNineteenValuesAndEscapesNothing) {
+    stockThree();
+    exportAsText(openInventory(), unwatched);
+    EXPECT_EQ(readFile("VEQ.TXT"),
+              R"("U","A100","1998","Examplar","Rover","4DR","Teal","6","45210","1XMPL00000000001","SAMPLE1","OR",)"
+              R"("11/30/2005","99999999.00","-350.50","Twenty "inch" wheels, tow bar and a roof rack","Clean ",)"
+              "\"03/15/2004\",\"C7\"\r\n"
+              R"("U","B200","","","","","","","","","","","","0.00","0.00","","","","")"
+              "\r\n");
+}
+
+TEST_F(StockFiles, TheOldFormatHoldsTheVehiclesThatHaveAYear) {
+    stockThree();
+    exportInOldFormat(openInventory(), unwatched);
+
+    const std::string unwritten(765, '\0');
+    EXPECT_EQ(readFile(dataFile), record(965, {{1, "U"}, {10, "05"}, {93, "0.00"}, {103, "0.00"}, {199, unwritten}}) +
+                                      record(965, {{1, "UA100    98Examplar  Rover   4DR    Teal      6 45210"},
+                                                   {57, "1XMPL00000000001  SAMPLE1 OR11/30/0599999999.0-350.50"},
+                                                   {113, "Twenty \"inch\" wheels, tow bar Clean"},
+                                                   {173, "03/15/04C7"},
+                                                   {199, unwritten}}));
+    EXPECT_EQ(readFile(indexFile), "        1     \r\nA100    2     \r\n");
+
+    openInventory().removeAll();
+    exportInOldFormat(openInventory(), unwatched);
+    EXPECT_EQ(readFile(dataFile) + readFile(indexFile), "");
+}
+
+TEST_F(StockFiles, AnExportReadBackAddsOnlyWhatHasGone) {
+    stockThree();
+    exportInOldFormat(openInventory(), unwatched);
+    EXPECT_THAT(import(), IsEmpty());
+    EXPECT_EQ(openInventory().count(), 3u);
+    expectStored("A100", {{"PurFrom", "Auction"}});
+
+    openInventory().remove({"StkNbr", Is::Equal, "A100"});
+    EXPECT_THAT(import(), IsEmpty());
+    expectStored("A100", {{"StkNbr", "A100    "},
+                          {"Year", "1998"},
+                          {"Make", "Examplar  "},
+                          {"LicExp", "11/30/05"},
+                          {"DateIn", "03/15/2004"},
+                          {"PurFrom", ""},
+                          {"Add2", ""},
+                          {"StickerPr", "0.00"},
+                          {"CostDiff", "350.5"}});
+}
+
+TEST_F(StockFiles, TheWebFileHasALongerDescriptionAndMarksItsVehicles) {
+    const std::string cutShort = "NW5";
+    replaceFile(webFile, record(1191, {{1, "NW1"},
+                                       {10, "20"},
+                                       {103, "12000"},
+                                       {368, "!Note"},
+                                       {399, "12/31/99"},
+                                       {457, " 15500.5"},
+                                       {507, "Own text"},
+                                       {806, "$V8 5.7AUTO"},
+                                       {905, "Tenth"},
+                                       {1189, "#"}}) +
+                             record(1191, {{1, "N*"}}) + record(1191, {{1, "Uw1"}}) +
+                             record(1191, {{1, "UW2"}, {399, "13/45/99"}}) +
+                             record(1191, {{1, "UW3"}, {399, "02/30/01"}}) + cutShort);
+
+    EXPECT_THAT(import(), ElementsAre(Message{"ERROR - INVALID DATE"}));
+    EXPECT_EQ(openInventory().count(), 3u);
+    expectStored("W1", {{"Status", "N"},
+                        {"Year", "1920"},
+                        {"Price", "0.00"},
+                        {"Invoice", "12000.00"},
+                        {"OrigAmt", "12000.00"},
+                        {"FullWhsl", "0.00"},
+                        {"CostDiff", "-12000"},
+                        {"Discription", blanks(255) + "!"},
+                        {"COMMENT", "Note" + blanks(26)},
+                        {"DateIn", "12/31/1999"},
+                        {"OrigDate", "12/31/1999"},
+                        {"StickerPr", "15500.50"},
+                        {"Desc3", "EXPORT TO WEB  "},
+                        {"Add1", blanks(269) + "$"},
+                        {"Engine", "V8 5.7"},
+                        {"Desc10", "Tenth" + blanks(10)},
+                        {"Add2", blanks(269) + "#"}});
+    expectStored("W2", {{"Year", "2000"}, {"DateIn", ""}, {"OrigDate", ""}});
+    EXPECT_TRUE(ExistFile(webFile));
+}
+
+TEST_F(StockFiles, ThePostFileComesFirstAndTheDriveIsKSDRVs) {
+    EXPECT_FALSE(findImportFile());
+    for (const std::string& path : {dataFile, webFile, ".\\" + postFile}) {
+        replaceFile(path, "");
+        EXPECT_EQ(findImportFile().value().path, path);
+    }
+    for (const auto& [drive, folder] : {std::pair{"D", "D:\\KS\\"}, {"E:\\DATA", "E:\\DATA\\KS\\"}}) {
+        setenv("KSDRV", drive, 1);
+        EXPECT_EQ(oldFormatIndexPath(), folder + std::string("VEQ_STK.NDX"));
+    }
+    unsetenv("KSDRV");
+}
+
+TEST_F(StockFiles, ThePostFileIsStoredAsReadWithoutItsAccountsAndThenDeleted) {
+    stock("OLD", {{"Make", "Kept"}});
+    replaceFile(postFile, posted({{1, "N"}, {2, "old"}, {4, "Changed"}}) +
+                              posted({{1, "N"},
+                                      {2, "P1"},
+                                      {3, "98"},
+                                      {4, "Much too long a make"},
+                                      {14, "125"},
+                                      {16, "Red, white"},
+                                      {42, "99.5"},
+                                      {43, "4010"},
+                                      {138, "16.00"},
+                                      {139, "4020"},
+                                      {141, "Y"}}) +
+                              "\r\n");
+
+    EXPECT_THAT(import(), ElementsAre(errorSaying("same value")));
+    expectStored("OLD", {{"Make", "Kept"}});
+    expectStored("P1", {{"Year", "98"},
+                        {"Make", "Much too l"},
+                        {"Price", "125"},
+                        {"Discription", "Red, white"},
+                        {"OrigAmt", "99.5"},
+                        {"OAAcct1", ""},
+                        {"CostAmt16", "16.00"},
+                        {"CAcctA16", ""},
+                        {"CPost16", ""},
+                        {"CostDiff", ""}});
+    EXPECT_FALSE(ExistFile(postFile));
+}
+
+TEST_F(StockFiles, APostedVehicleThatIsCutShortIsSavedWithWhatThereIs) {
+    replaceFile(postFile, posted({{2, "P1"}, {4, "Examplar"}}) + R"("U","P2","2001")");
+    EXPECT_THAT(import(), ElementsAre(errorSaying("Input past end")));
+    expectStored("P2", {{"Year", "2001"}, {"Make", ""}});
+}
+
+TEST_F(StockFiles, ThePostFileStaysWhileAVehicleCannotBeSaved) {
+    const std::string withoutStockNumber = posted({{1, "U"}});
+    replaceFile(postFile, withoutStockNumber + posted({{2, "P1"}}) + posted({{2, "P1"}}));
+    {
+        const FullDisk full;
+        EXPECT_THAT(import(), ElementsAre(errorSaying("VEQDATA")));
+    }
+    EXPECT_EQ(openInventory().count(), 0u);
+
+    EXPECT_THAT(import(), ElementsAre(errorSaying("cannot be empty")));
+    EXPECT_EQ(openInventory().count(), 1u);
+    EXPECT_TRUE(ExistFile(postFile));
+}
+
+TEST_F(StockFiles, NoVehicleIsLostBetweenBatches) {
+    std::string records;
+    for (int number = 1; number <= 1001; ++number) records += record(965, {{2, std::to_string(number)}});
+    replaceFile(dataFile, records);
+    EXPECT_THAT(import(), IsEmpty());
+    EXPECT_EQ(openInventory().count(), 1001u);
+}
+
+}  // namespace
+}  // namespace office::veq

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/database/database.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/progress.h"
+#include "veq/exchange/record_layout.h"
+
+namespace office::veq {
+
+struct ImportFile {
+    std::string path;
+    std::optional<OldFormat> format;  ///< None: the post file, of 141 items for each vehicle.
+};
+
+/// The first there is of VEQ.PST, VEQ_WB.DBF and VEQ_DB.DBF.
+std::optional<ImportFile> findImportFile();
+
+/// Adds the file's vehicles and never changes one that is there. A vehicle that fails does not stop the others. The
+/// post file is deleted once the inventory holds all its stock numbers; its progress has no total.
+/// Answers what to tell the user: each kind of bad date once, then the failure.
+Messages ImportVeq(Database& inventory, const ImportFile& file, const Progress& progress);
+
+}  // namespace office::veq
