@@ -38,10 +38,6 @@ std::size_t takeBytes(char* buffer, std::size_t size, std::size_t count, void* s
     return taken;
 }
 
-bool isFailedLogOn(CURLcode result) {
-    return result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_CONNECT || result == CURLE_LOGIN_DENIED;
-}
-
 }  // namespace
 
 /// libcurl's handle, which keeps the connection from one command to the next.
@@ -62,20 +58,34 @@ public:
         set(CURLOPT_PASSWORD, toUtf8(site.password).c_str());
     }
 
-    /// Stores `content` at the URL; without any, only goes there. `subject` is what an error names.
-    void run(const std::string& url, std::optional<std::string_view> content, std::string_view subject) {
-        unsent_ = content.value_or("");
-        set(CURLOPT_URL, url.c_str());
-        set(CURLOPT_NOBODY, content ? 0L : 1L);
-        set(CURLOPT_UPLOAD, content ? 1L : 0L);
-        set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(unsent_.size()));
-        const CURLcode result = LIBCURL(curl_easy_perform)(handle_.get());
-        if (result == CURLE_OK) return;
-        if (isFailedLogOn(result)) throw RuntimeError(ErrorCode::FtpUnreachable, reason(result));
-        throw RuntimeError(ErrorCode::FtpFailure, std::string(subject) + " (" + reason(result) + ")");
+    /// Logs on if need be, and goes to the folder.
+    void enter(const std::string& folderUrl, std::string_view folder) {
+        const CURLcode result = perform(folderUrl, false);
+        if (result == CURLE_REMOTE_ACCESS_DENIED) throw refusal(folder, result);
+        if (result != CURLE_OK) throw RuntimeError(ErrorCode::FtpUnreachable, reason(result));
     }
 
+    void store(const std::string& url, std::string_view name, std::string_view content) {
+        unsent_ = content;
+        set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(content.size()));
+        if (const CURLcode result = perform(url, true); result != CURLE_OK) throw refusal(name, result);
+    }
+
+    bool lastSucceeded() const { return lastResult_ == CURLE_OK; }
+
 private:
+    CURLcode perform(const std::string& url, bool upload) {
+        set(CURLOPT_URL, url.c_str());
+        set(CURLOPT_NOBODY, upload ? 0L : 1L);
+        set(CURLOPT_UPLOAD, upload ? 1L : 0L);
+        lastResult_ = LIBCURL(curl_easy_perform)(handle_.get());
+        return *lastResult_;
+    }
+
+    RuntimeError refusal(std::string_view name, CURLcode result) const {
+        return RuntimeError(ErrorCode::FtpFailure, std::string(name) + " (" + reason(result) + ")");
+    }
+
     void set(CURLoption option, auto value) {
         const CURLcode result = LIBCURL(curl_easy_setopt)(handle_.get(), option, value);
         if (result != CURLE_OK) throw RuntimeError(ErrorCode::FtpFailure, reason(result));
@@ -92,6 +102,7 @@ private:
 
     std::unique_ptr<CURL, void (*)(CURL*)> handle_;
     std::string_view unsent_;
+    std::optional<CURLcode> lastResult_;
 };
 
 FtpSession::FtpSession(FtpSite site, std::function<void()> whileWaiting)
@@ -101,14 +112,16 @@ FtpSession::~FtpSession() = default;
 
 void FtpSession::changeFolder(std::string_view folder) {
     const std::string url = urlOf(folder, "");
-    waitFor([&] { transfer().run(url, std::nullopt, folder); });
+    waitFor([&] { transfer().enter(url, folder); });
     folder_ = folder;
 }
 
 void FtpSession::put(std::string_view localPath, std::string_view remoteName) {
     const std::string url = urlOf(folder_, remoteName);
     const std::string content = readFile(localPath);
-    waitFor([&] { transfer().run(url, content, remoteName); });
+    // Logging on as a step of its own tells a site that has gone from a file that failed.
+    if (!transfer().lastSucceeded()) changeFolder(folder_);
+    waitFor([&] { transfer().store(url, remoteName, content); });
 }
 
 void FtpSession::close() {

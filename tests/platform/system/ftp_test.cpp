@@ -62,7 +62,8 @@ TEST_F(Ftp, MakesNoFolderAndSpeaksNoOtherProtocol) {
     EXPECT_TRUE(raises(ErrorCode::FtpFailure, [&] { FtpSession(site).put("photo.jpg", "nowhere/a.jpg"); }));
     EXPECT_FALSE(folderExists(server.pathOf("/nowhere")));
 
-    EXPECT_TRUE(raises(ErrorCode::FtpFailure, [&] { FtpSession({"file://" + office.root()}).put("photo.jpg", "a"); }));
+    site.url = "file://" + office.root();
+    EXPECT_TRUE(raises(ErrorCode::FtpUnreachable, [&] { FtpSession(site).put("photo.jpg", "a"); }));
     EXPECT_FALSE(ExistFile("C:\\a"));
 }
 
