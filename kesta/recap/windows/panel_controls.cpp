@@ -53,6 +53,12 @@ std::string member(std::string_view array, int index) {
     return std::string(array) + "[" + std::to_string(index) + "]";
 }
 
+/// Moves the controls together, so that the last one ends at `right`.
+void endAt(Twips right, const std::vector<Control*>& controls) {
+    const Twips shift = right - controls.back()->right();
+    for (Control* control : controls) control->setLeft(control->left() + shift);
+}
+
 }  // namespace
 
 PanelControls::PanelControls(Container& window, const PanelPlan& plan)
@@ -74,9 +80,9 @@ PanelControls::PanelControls(Container& window, const PanelPlan& plan)
 }
 
 void PanelControls::addDealColumn() {
-    addCaption("Salesperson", plan_.figureColumn.left, 30);
-    salesperson = &addFigure(plan_.names.salesperson, {120, 260, 2480, rowHeight});
-    salesperson->setAlign(Align::Left);
+    salesperson = {&addCaption("Salesperson", plan_.figureColumn.left, 30),
+                   &addFigure(plan_.names.salesperson, {120, 280, 2480, rowHeight})};
+    salesperson.figure->setAlign(Align::Left);
     for (const DealLine& line : plan_.dealLines) {
         const PanelColumn column = line.column.width > 0 ? line.column : plan_.figureColumn;
         dealRows.push_back({{&addCaption(line.caption, column.left, line.top, line.captionName),
@@ -133,7 +139,8 @@ void PanelControls::addCalcRows() {
             addCaption(")", plan_.boxes.computed.column.left, top, isAsm ? plan_.names.asmParenthesis : "");
         TextBox& amount = addBox(row.amountBox, plan_.boxes.computed, top);
         amount.setTip(row.amountTip);
-        calcRows.push_back({row.flag, row.amountBox, &check, {&percent, &caption, &check, &closing, &amount}});
+        calcRows.push_back(
+            {row.flag, row.amountBox, &caption, &check, &closing, {&percent, &caption, &check, &closing, &amount}});
     }
 }
 
@@ -155,7 +162,7 @@ void PanelControls::addCostLine(int line) {
     TextBox& box = addBox(recap_box::ofCostLine(line), plan_.boxes.lineCost, rowTop(row));
     const auto [caption, reserve] =
         addResult("Reserve", member(labels, 3), plan_.boxes.computed.column, row, member(labels, 2));
-    costRows[line] = {&title, reserve, {&title, &cost, &box, caption, reserve}};
+    costRows[line] = {&title, &cost, reserve, {&title, &cost, &box, caption, reserve}};
 }
 
 void PanelControls::addTotals() {
@@ -170,11 +177,15 @@ void PanelControls::closeUp() {
     topRule_.setEnds(0, 0, panel.window().width(), 0);
     divider_.setEnds(columnRight + dividerGap, 0, columnRight + dividerGap, panel.height());
 
+    endAt(columnRight, {salesperson.figure});
+    salesperson.caption->setLeft(salesperson.figure->left());
     // On a wide screen the term would come to lie across the dividing line.
-    for (const DealRow& row : dealRows) {
-        const Twips excess = std::max(row.figure->right() - columnRight, 0);
-        for (Label* label : {row.caption, row.figure}) label->setLeft(label->left() - excess);
+    for (const DealRow& row : dealRows) endAt(std::min(row.figure->right(), columnRight), {row.caption, row.figure});
+    for (const CalcRow& row : calcRows) {
+        row.check->setWidth(calcColumn.width);
+        endAt(row.closing->left(), {row.caption, row.check});
     }
+    for (const CostRow& row : costRows) endAt(row.cost->left() - captionGap, {row.title});
 }
 
 Twips PanelControls::rowTop(int row) const {

@@ -23,11 +23,14 @@ public:
     struct CalcRow {
         CalcFlag flag;
         int amountBox;
+        Label* caption;
         CheckBox* check;
+        Label* closing;
         std::vector<Control*> controls;
     };
     struct CostRow {
         Label* title = nullptr;
+        Label* cost = nullptr;
         Label* reserve = nullptr;
         std::vector<Control*> controls;
     };
@@ -42,7 +45,7 @@ public:
     Button* exitButton = nullptr;
     Button* printButton = nullptr;
 
-    Label* salesperson = nullptr;
+    CaptionedFigure salesperson;
     std::vector<DealRow> dealRows;
     std::vector<CalcRow> calcRows;  ///< In the order of CalcFlags.
     Numbered<CostRow, costLineCount> costRows;

@@ -47,7 +47,7 @@ void RecapPanel::open() {
 
 void RecapPanel::FillRecap() {
     const Deal& deal = KSFlags.deal;
-    controls_.salesperson->setText(deal.*plan_.side.SalesP);
+    controls_.salesperson.figure->setText(deal.*plan_.side.SalesP);
     if (KSFlags.settings.OptAdmin) show(controls_.adminFee.figure, deal.*plan_.side.AdminFee);
     for (int line = 1; line <= costLineCount; ++line) {
         controls_.costRows[line].title->setText(recap().CostLines[line].Title);

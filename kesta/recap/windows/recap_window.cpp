@@ -25,7 +25,7 @@ RecapPanel& frmRecap::activePanel() {
     return KSFlags.deal.LseMode ? lease_ : retail_;
 }
 
-/// Covers the worksheet but for its title bar. The margins are those of a 9600 by 7200 screen, in proportion.
+/// Covers most of the worksheet. The margins are those of a 9600 by 7200 screen, in proportion.
 void frmRecap::Form_Load() {
     move({.left = 0,
           .top = screen().height * 200 / 7200,
