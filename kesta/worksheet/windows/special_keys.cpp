@@ -11,7 +11,7 @@ namespace {
 /// The desk closes only once the editor, which will start it again, is running.
 void handOverToListEditor(frmKesta& desk) {
     startProgram(".\\Dornel",
-                 listEditorArgument(desk.sale.stockNumberText(), desk.lblStock.text(), KSFlags.dealer.DlrName));
+                 listEditorArgument(KSFlags.deal.Sale1.StkNbr, desk.lblStock.text(), KSFlags.dealer.DlrName));
     desk.unload();
 }
 

@@ -124,7 +124,9 @@ TEST_F(WorksheetTest, NewDealAndTheListEditorTakeOverFromTheDesk) {
     EXPECT_THAT(ScratchOffice::recordedArguments("Kesta"), IsEmpty());
 
     restart();
-    control("txtSale[0]").setText("4512");
+    deal.Sale1.StkNbr = "4512";
+    // The second vehicle's empty stock box does not make it a deal without a number.
+    worksheet().sale.showVehicle(2);
     control("lblStock").setText("..\\DEALS\\4512.W");
     press("Ctrl+F1");
     EXPECT_EQ(front(), "");

@@ -1,0 +1,94 @@
+#include "tests/support/virtual_display.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/runtime/text.h"
+#include "tests/support/scratch_office.h"
+
+namespace office {
+namespace {
+
+using Words = std::vector<std::string>;
+
+/// The command does not outlive the test, even one that crashes.
+pid_t launch(Words command) {
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error(command.front() + " cannot be started");
+    if (child > 0) return child;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    execvp(arguments.front(), arguments.data());
+    _exit(EXIT_FAILURE);
+}
+
+bool succeeds(pid_t child) {
+    int status = 0;
+    return waitpid(child, &status, 0) == child && status == 0;
+}
+
+bool xdotool(Words words) {
+    words.insert(words.begin(), "xdotool");
+    return succeeds(launch(std::move(words)));
+}
+
+void require(bool done, const std::string& what) {
+    if (!done) throw std::runtime_error("could not " + what);
+}
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay() {
+    // The server picks a free display, and writes its number once it is ready.
+    int ends[2];
+    require(pipe(ends) == 0, "open a pipe");
+    server_ = launch({"Xvfb", "-displayfd", std::to_string(ends[1]), "-noreset", "-screen", "0", "1366x768x24"});
+    close(ends[1]);
+    std::string number;
+    for (char digit = 0; read(ends[0], &digit, 1) == 1 && isDigit(digit);) number += digit;
+    close(ends[0]);
+    require(!number.empty(), "start Xvfb");
+
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    kill(server_, SIGTERM);
+    succeeds(server_);
+}
+
+void VirtualDisplay::enter(const std::string& title) const {
+    require(eventually([&] {
+                return xdotool({"search", "--onlyvisible", "--name", title, "windowfocus"});
+            }),
+            "find the window " + title);
+}
+
+void VirtualDisplay::waitUntilGone(const std::string& title) const {
+    require(eventually([&] {
+                return !xdotool({"search", "--onlyvisible", "--name", title, "sleep", "0"});
+            }),
+            "get rid of the window " + title);
+}
+
+void VirtualDisplay::press(std::string_view keys) const {
+    Words words = split(keys, ' ');
+    words.insert(words.begin(), "key");
+    require(xdotool(words), "press " + std::string(keys));
+}
+
+void VirtualDisplay::type(const std::string& characters) const {
+    require(xdotool({"type", "--", characters}), "type " + characters);
+}
+
+}  // namespace office

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+namespace office {
+
+/// A private X display for the real programs, which open on it while it exists and end when it goes.
+/// Windows are named by a regular expression for their title. Every wait gives up, and raises, in the end.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// Waits for the window and gives it the keyboard.
+    void enter(const std::string& title) const;
+    void waitUntilGone(const std::string& title) const;
+
+    /// Keys by their X names, parted by blanks: "Tab Return ctrl+F1 alt+s".
+    void press(std::string_view keys) const;
+    void type(const std::string& characters) const;
+
+private:
+    pid_t server_;
+};
+
+}  // namespace office
