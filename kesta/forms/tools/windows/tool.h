@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "kesta/forms/tools/windows/tool_panel.h"
+#include "kesta/foundation/ks_flags.h"
+
+namespace office::kesta {
+
+/// One desk tool. Its constructor writes its panel on the window, with the open deal's figures.
+class Tool {
+public:
+    virtual ~Tool() = default;
+
+    /// Sizes the window and the panel for this screen.
+    virtual void fitScreen() = 0;
+    /// The part of showing the deal that can fail or has something to tell.
+    virtual void fill() {}
+    void takeFocus() const { panel_.focusExit(); }
+
+protected:
+    Tool(Window& window, const ToolPanel::Plan& plan) : window_(window), panel_(window, plan) {}
+
+    static Twips part(Twips length, double divisor) { return static_cast<Twips>(length / divisor); }
+    void sizeWindow(double widthDivisor, double heightDivisor) {
+        window_.resize(part(screen().width, widthDivisor), part(screen().height, heightDivisor));
+    }
+
+    Window& window_;
+    ToolPanel panel_;
+};
+
+/// The gas-mileage and time-value tools: a dated page of the same size, addressed to the buyer.
+class LetterTool : public Tool {
+public:
+    void fitScreen() override;
+
+protected:
+    static constexpr Rect place = {20, 20, 4580, 3740};
+
+    /// The rows that follow the letterhead have their first words ending at `captionsEnd`.
+    LetterTool(Window& window, const ToolPanel::Plan& plan, std::string_view title, const Wording& addressee,
+               Twips captionsEnd);
+
+    void addButtons(const Trap& printTrap, const std::function<std::string()>& sheet);
+
+    Label* date_;
+    Label* customer_;
+};
+
+std::unique_ptr<Tool> makeDisclosureTool(Window& window);
+std::unique_ptr<Tool> makeGasMileageTool(Window& window);
+std::unique_ptr<Tool> makeTimeValueTool(Window& window);
+std::unique_ptr<Tool> makeCentsPerDayTool(Window& window);
+std::unique_ptr<Tool> makeRollTool(Window& window);
+std::unique_ptr<Tool> makeMortgageTool(Window& window);
+
+}  // namespace office::kesta
