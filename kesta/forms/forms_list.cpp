@@ -73,10 +73,4 @@ std::optional<int> TypedNumber::take(char key, int lineCount) {
     return line >= 1 && line <= lineCount ? std::optional(line) : std::nullopt;
 }
 
-void restoreEarlierPrinter(Settings& settings, const Deal& deal) {
-    if (isBlank(deal.PrtSet)) return;
-    settings.PrtType = toInteger(Val(mid(deal.PrtSet, 1, 1)));
-    settings.PrtType2 = toInteger(Val(mid(deal.PrtSet, 2, 1)));
-}
-
 }  // namespace office::kesta

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "kesta/foundation/deal.h"
-#include "kesta/foundation/settings.h"
 
 namespace office::kesta {
 
@@ -44,8 +43,5 @@ public:
 private:
     std::string digits_;
 };
-
-/// Goes back to the printer that was set before the print settings were taken for this deal.
-void restoreEarlierPrinter(Settings& settings, const Deal& deal);
 
 }  // namespace office::kesta

@@ -26,4 +26,10 @@ void usePrinterForDeal(int printer, Settings& settings, Deal& deal) {
     deal.PrtSet += printerDigits(settings);
 }
 
+void restoreEarlierPrinter(Settings& settings, const Deal& deal) {
+    if (isBlank(deal.PrtSet)) return;
+    settings.PrtType = toInteger(Val(mid(deal.PrtSet, 1, 1)));
+    settings.PrtType2 = toInteger(Val(mid(deal.PrtSet, 2, 1)));
+}
+
 }  // namespace office::kesta

@@ -21,5 +21,7 @@ int printerInUse(const Settings& settings);
 void usePrinter(int printer, Settings& settings);
 /// Also notes the settings before and after in the deal's PrtSet, so that either can be gone back to.
 void usePrinterForDeal(int printer, Settings& settings, Deal& deal);
+/// Goes back to the settings before.
+void restoreEarlierPrinter(Settings& settings, const Deal& deal);
 
 }  // namespace office::kesta

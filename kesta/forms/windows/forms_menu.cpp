@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kesta/forms/data_page.h"
+#include "kesta/misc/printer_choice.h"
 #include "platform/system/process.h"
 
 namespace office::kesta {

@@ -1,6 +1,8 @@
 #include "kesta/worksheet/windows/side_windows.h"
 
 #include "common/windows/help_window.h"
+#include "kesta/forms/tools/windows/tools_window.h"
+#include "kesta/forms/windows/forms_menu.h"
 #include "kesta/foundation/ks_flags.h"
 #include "kesta/misc/windows/misc_window.h"
 #include "kesta/recap/windows/recap_window.h"
@@ -28,9 +30,12 @@ void showRecap() {
 
 void showToolsWindow(char mode) {
     KSFlags.FormMode = mode;
+    frmTools().showModal();
 }
 
-void showFormsMenu() {}
+void showFormsMenu() {
+    frmMenu(worksheet()).showModal();
+}
 
 void showCompanyWindow(CompanySource /*source*/) {}
 

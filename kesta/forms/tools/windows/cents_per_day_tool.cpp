@@ -1,5 +1,5 @@
 #include "kesta/forms/tools/cents_per_day.h"
-#include "kesta/forms/tools/windows/tool.h"
+#include "kesta/forms/tools/windows/desk_tool.h"
 #include "kesta/worksheet/windows/deal_screen.h"
 
 namespace office::kesta {
@@ -10,10 +10,10 @@ namespace words = cents_per_day_wording;
 constexpr Twips withColumn = 1050;
 constexpr Twips withoutColumn = 2400;
 
-class CentsPerDayTool : public Tool {
+class CentsPerDayTool : public DeskTool {
 public:
     explicit CentsPerDayTool(Window& window)
-        : Tool(window, {3, {20, 20, 3740, 2900}, "P:", "lblCPD", "lblCentsPD"}),
+        : DeskTool(window, {3, {20, 20, 3740, 2900}, "P:", "lblCPD", "lblCentsPD"}),
           Line1(panel_.surface.add<Line>({.name = "Line1"})),
           Line2(panel_.surface.add<Line>({.name = "Line2"})) {
         const TrialPricing price = trialPricing(KSFlags.settings, worksheetChecks(), CalcMode::Full, messages_);
@@ -75,7 +75,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Tool> makeCentsPerDayTool(Window& window) {
+std::unique_ptr<DeskTool> makeCentsPerDayTool(Window& window) {
     return std::make_unique<CentsPerDayTool>(window);
 }
 

@@ -1,5 +1,5 @@
 #include "kesta/forms/tools/disclosure.h"
-#include "kesta/forms/tools/windows/tool.h"
+#include "kesta/forms/tools/windows/desk_tool.h"
 
 namespace office::kesta {
 namespace {
@@ -8,10 +8,10 @@ namespace words = disclosure_wording;
 
 constexpr Twips buttonLeft = 4100;
 
-class DisclosureTool : public Tool {
+class DisclosureTool : public DeskTool {
 public:
     explicit DisclosureTool(Window& window)
-        : Tool(window,
+        : DeskTool(window,
                {.index = 0, .at = {20, 20, 5540, 6020}, .code = "D:", .captions = "lblDcl", .figures = "lblDiscl"}) {
         trapped("TOOLS FILL DISCLOSURE", [this] { disclosure_ = disclosureOf(KSFlags.deal); });
         FillDisclosure();
@@ -53,7 +53,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Tool> makeDisclosureTool(Window& window) {
+std::unique_ptr<DeskTool> makeDisclosureTool(Window& window) {
     return std::make_unique<DisclosureTool>(window);
 }
 

@@ -1,5 +1,5 @@
 #include "kesta/forms/tools/gas_mileage.h"
-#include "kesta/forms/tools/windows/tool.h"
+#include "kesta/forms/tools/windows/desk_tool.h"
 
 namespace office::kesta {
 namespace {
@@ -70,7 +70,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Tool> makeGasMileageTool(Window& window) {
+std::unique_ptr<DeskTool> makeGasMileageTool(Window& window) {
     return std::make_unique<GasMileageTool>(window);
 }
 

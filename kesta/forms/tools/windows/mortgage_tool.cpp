@@ -1,5 +1,5 @@
 #include "kesta/forms/tools/windows/mortgage_year_page.h"
-#include "kesta/forms/tools/windows/tool.h"
+#include "kesta/forms/tools/windows/desk_tool.h"
 
 namespace office::kesta {
 namespace {
@@ -12,10 +12,10 @@ std::string whole(Currency amount) {
     return Format(amount, "###,##0");
 }
 
-class MortgageTool : public Tool {
+class MortgageTool : public DeskTool {
 public:
     explicit MortgageTool(Window& window)
-        : Tool(window, {5, {20, 0, 5620, 6020}, "M:", "lblMG", "lblMort", "txtMort", /*figuresWiden=*/false}) {
+        : DeskTool(window, {5, {20, 0, 5620, 6020}, "M:", "lblMG", "lblMort", "txtMort", /*figuresWiden=*/false}) {
         window.setText("MORTGAGE COMPARISON");
         addGivens();
         addResults();
@@ -125,7 +125,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Tool> makeMortgageTool(Window& window) {
+std::unique_ptr<DeskTool> makeMortgageTool(Window& window) {
     return std::make_unique<MortgageTool>(window);
 }
 

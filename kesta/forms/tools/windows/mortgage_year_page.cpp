@@ -1,5 +1,7 @@
 #include "kesta/forms/tools/windows/mortgage_year_page.h"
 
+#include "kesta/worksheet/windows/screen_grid.h"
+
 namespace office::kesta {
 namespace {
 
@@ -58,7 +60,7 @@ void MortgageYearPage::addTable() {
                              .tag = "A:W%",
                              .font = {.name = "MS Serif", .size = 6.75},
                              .align = Align::Right,
-                             .backColour = month % 2 == 0 ? ToolPanel::figureColour : colours::usual};
+                             .backColour = month % 2 == 0 ? resultColour : colours::usual};
         for (ControlArray<Label>* column : columns()) column->add(panel_.surface, month, cell);
         lblMortMo[month].setText(plainText(month + 1));
     }

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "kesta/forms/tools/payment_roll.h"
-#include "kesta/forms/tools/windows/tool.h"
+#include "kesta/forms/tools/windows/desk_tool.h"
 #include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {
@@ -31,9 +31,9 @@ constexpr Twips asideLeft = 3500;
 
 const Font boldFont = {.bold = true};
 
-class RollTool : public Tool {
+class RollTool : public DeskTool {
 public:
-    explicit RollTool(Window& window) : Tool(window, {.index = 4, .at = {20, 20, 2015, 3015}}) {
+    explicit RollTool(Window& window) : DeskTool(window, {.index = 4, .at = {20, 20, 2015, 3015}}) {
         window.setText("ROLL FUNCTION");
         Panel& surface = panel_.surface;
         surface.add<Label>({.name = "Label1",
@@ -104,7 +104,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Tool> makeRollTool(Window& window) {
+std::unique_ptr<DeskTool> makeRollTool(Window& window) {
     return std::make_unique<RollTool>(window);
 }
 

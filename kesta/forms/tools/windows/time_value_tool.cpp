@@ -1,5 +1,5 @@
 #include "kesta/forms/tools/time_value.h"
-#include "kesta/forms/tools/windows/tool.h"
+#include "kesta/forms/tools/windows/desk_tool.h"
 
 namespace office::kesta {
 namespace {
@@ -73,7 +73,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Tool> makeTimeValueTool(Window& window) {
+std::unique_ptr<DeskTool> makeTimeValueTool(Window& window) {
     return std::make_unique<TimeValueTool>(window);
 }
 

@@ -3,6 +3,7 @@
 #include "common/windows/print_prompts.h"
 #include "common/windows/window_scaler.h"
 #include "kesta/worksheet/windows/box_scheme.h"
+#include "kesta/worksheet/windows/screen_grid.h"
 
 namespace office::kesta {
 namespace {
@@ -79,7 +80,7 @@ Label& ToolPanel::caption(std::string_view text) {
 Label& ToolPanel::heading(std::string_view text, Twips top) {
     startCentredLine(top);
     Label& label = caption(text);
-    label.setForeColour(colours::navy);
+    label.setForeColour(headingColour);
     return label;
 }
 
@@ -98,7 +99,7 @@ Label& ToolPanel::entry(Twips width, Align align) {
                              .tag = plan_.code + (plan_.figuresWiden ? "W%" : ""),
                              .font = figureFont,
                              .align = align,
-                             .backColour = figureColour,
+                             .backColour = resultColour,
                              .border = true});
 }
 

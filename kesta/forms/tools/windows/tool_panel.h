@@ -26,7 +26,6 @@ public:
 
     static constexpr Twips figureWidth = 940;
     static constexpr Twips countWidth = 400;
-    static constexpr Colour figureColour = 0xE4ECF6;
 
     ToolPanel(Window& window, const Plan& plan);
 

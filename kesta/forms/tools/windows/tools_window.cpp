@@ -3,7 +3,7 @@
 namespace office::kesta {
 namespace {
 
-std::unique_ptr<Tool> makeTool(char mode, Window& window) {
+std::unique_ptr<DeskTool> makeTool(char mode, Window& window) {
     switch (mode) {
         case 'D': return makeDisclosureTool(window);
         case 'G': return makeGasMileageTool(window);

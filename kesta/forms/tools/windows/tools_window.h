@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "kesta/forms/tools/windows/tool.h"
+#include "kesta/forms/tools/windows/desk_tool.h"
 
 namespace office::kesta {
 
@@ -15,7 +15,7 @@ public:
 private:
     void Form_Load();
 
-    std::unique_ptr<Tool> tool_;
+    std::unique_ptr<DeskTool> tool_;
 };
 
 }  // namespace office::kesta

@@ -8,9 +8,9 @@
 namespace office::kesta {
 
 /// One desk tool. Its constructor writes its panel on the window, with the open deal's figures.
-class Tool {
+class DeskTool {
 public:
-    virtual ~Tool() = default;
+    virtual ~DeskTool() = default;
 
     /// Sizes the window and the panel for this screen.
     virtual void fitScreen() = 0;
@@ -19,7 +19,7 @@ public:
     void takeFocus() const { panel_.focusExit(); }
 
 protected:
-    Tool(Window& window, const ToolPanel::Plan& plan) : window_(window), panel_(window, plan) {}
+    DeskTool(Window& window, const ToolPanel::Plan& plan) : window_(window), panel_(window, plan) {}
 
     static Twips part(Twips length, double divisor) { return static_cast<Twips>(length / divisor); }
     void sizeWindow(double widthDivisor, double heightDivisor) {
@@ -31,7 +31,7 @@ protected:
 };
 
 /// The gas-mileage and time-value tools: a dated page of the same size, addressed to the buyer.
-class LetterTool : public Tool {
+class LetterTool : public DeskTool {
 public:
     void fitScreen() override;
 
@@ -48,11 +48,11 @@ protected:
     Label* customer_;
 };
 
-std::unique_ptr<Tool> makeDisclosureTool(Window& window);
-std::unique_ptr<Tool> makeGasMileageTool(Window& window);
-std::unique_ptr<Tool> makeTimeValueTool(Window& window);
-std::unique_ptr<Tool> makeCentsPerDayTool(Window& window);
-std::unique_ptr<Tool> makeRollTool(Window& window);
-std::unique_ptr<Tool> makeMortgageTool(Window& window);
+std::unique_ptr<DeskTool> makeDisclosureTool(Window& window);
+std::unique_ptr<DeskTool> makeGasMileageTool(Window& window);
+std::unique_ptr<DeskTool> makeTimeValueTool(Window& window);
+std::unique_ptr<DeskTool> makeCentsPerDayTool(Window& window);
+std::unique_ptr<DeskTool> makeRollTool(Window& window);
+std::unique_ptr<DeskTool> makeMortgageTool(Window& window);
 
 }  // namespace office::kesta

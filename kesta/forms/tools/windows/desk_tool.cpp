@@ -1,9 +1,9 @@
-#include "kesta/forms/tools/windows/tool.h"
+#include "kesta/forms/tools/windows/desk_tool.h"
 
 namespace office::kesta {
 
 LetterTool::LetterTool(Window& window, const ToolPanel::Plan& plan, std::string_view title, const Wording& addressee, Twips captionsEnd)
-    : Tool(window, plan) {
+    : DeskTool(window, plan) {
     constexpr Twips top = 200;
     panel_.hiddenHeading(title);
     panel_.startLine(3460, top);
