@@ -65,7 +65,7 @@ void frmPOInfo::addConditionLines() {
 void frmPOInfo::addOptionLines() {
     addCaption(
         {.name = "Label2", .at = {720, 1740, 1875, 195}, .text = "Dealer Added Options", .font = {.bold = true}});
-    for (int index = 0; std::string& option : KSFlags.deal.PODlrAdd) {
+    for (int index = 0; std::string & option : KSFlags.deal.PODlrAdd) {
         bind(txtDlrAdd.add(*this, index, lineDesign(1980 + linePitch * index, 3975, 36)), "PO INFO DLR ADD", option);
         ++index;
     }

@@ -125,6 +125,7 @@ void connectCommands(frmKesta& desk) {
     for (const Command& command : commands)
         command.item.onClick(command.trap, [&desk, run = command.run] { run(desk); });
 
+    desk.extras.cmdPOInfo.onClick("PO INFO CMD", showPurchaseOrderWindow);
     for (const auto& [index, item] : menus.mnuTool) {
         item.onClick("MENU - TOOL", [&desk, mode = tools[index].mode] {
             desk.recalculate();

@@ -3,6 +3,7 @@
 #include "common/windows/help_window.h"
 #include "kesta/forms/tools/windows/tools_window.h"
 #include "kesta/forms/windows/forms_menu.h"
+#include "kesta/forms/windows/purchase_order_window.h"
 #include "kesta/foundation/ks_flags.h"
 #include "kesta/misc/windows/misc_window.h"
 #include "kesta/recap/windows/recap_window.h"
@@ -35,6 +36,10 @@ void showToolsWindow(char mode) {
 
 void showFormsMenu() {
     frmMenu(worksheet()).showModal();
+}
+
+void showPurchaseOrderWindow() {
+    frmPOInfo().showModal();
 }
 
 void showCompanyWindow(CompanySource /*source*/) {}

@@ -18,6 +18,7 @@ void showRecap();
 void showToolsWindow(char mode);
 /// Sets the worksheet's tag to frmKesta::exitTag when it has started a form.
 void showFormsMenu();
+void showPurchaseOrderWindow();
 
 enum class CompanySource {
     List,  ///< The entry that the screen's company box names.

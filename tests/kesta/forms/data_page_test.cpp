@@ -61,11 +61,26 @@ TEST_F(DataPage, CarriesTheOfficeThePeopleAndTheVehicles) {
     deal.Trd1.SerialNo = "VIN1";
     deal.Trd2.LienHldr = "BANK";
 
-    expectFields({{'M', 1, "SAMPLE MOTORS"}, {'M', 5, ""}, {'M', 6, "555-0100"}, {'M', 7, "AGENCY"}, {'M', 20, "500"},
-                  {'M', 21, "False"}, {'M', 27, "2"}, {'M', 28, "TWO\r\nLINES"}, {'M', 32, "..\\DEALS\\A1.W"},
-                  {'M', 33, "3"}, {'M', 35, " AS \"IS\" "}, {'M', 47, "MATS"}, {'C', 10, "000-00-0001"},
-                  {'C', 28, "41"}, {'C', 45, "owner@example.com"}, {'V', 1, "N"}, {'V', 25, "12"}, {'V', 41, "VIN1"},
-                  {'V', 64, "BANK"}, {'V', 65, "True"}},
+    expectFields({{'M', 1, "SAMPLE MOTORS"},
+                  {'M', 5, ""},
+                  {'M', 6, "555-0100"},
+                  {'M', 7, "AGENCY"},
+                  {'M', 20, "500"},
+                  {'M', 21, "False"},
+                  {'M', 27, "2"},
+                  {'M', 28, "TWO\r\nLINES"},
+                  {'M', 32, "..\\DEALS\\A1.W"},
+                  {'M', 33, "3"},
+                  {'M', 35, " AS \"IS\" "},
+                  {'M', 47, "MATS"},
+                  {'C', 10, "000-00-0001"},
+                  {'C', 28, "41"},
+                  {'C', 45, "owner@example.com"},
+                  {'V', 1, "N"},
+                  {'V', 25, "12"},
+                  {'V', 41, "VIN1"},
+                  {'V', 64, "BANK"},
+                  {'V', 65, "True"}},
                  2);
     EXPECT_THAT((std::array{deal.FormArg, deal.RVLengthTxt, deal.LseIFFinTxt}), ElementsAre("2", "True", "False"));
 }
@@ -88,12 +103,34 @@ TEST_F(DataPage, CarriesARetailDealInPlainNumbers) {
     deal.Extras[2].Desc = "UNDERCOATINGS";
     settings.DefAdd[2] = {.Desc = "RUST", .Lock = true};
 
-    expectFields({{'D', 2, "1234.5"}, {'D', 3, "0"}, {'D', 12, "1"}, {'D', 13, "-75"}, {'D', 22, "6.9"},
-                  {'D', 27, "386.65"}, {'D', 28, "60"}, {'D', 44, "RFS"}, {'D', 50, "0"}, {'D', 51, ""},
-                  {'D', 52, "STD"}, {'D', 53, "250"}, {'D', 67, "0"}, {'D', 69, "True"}, {'D', 70, "0031"},
-                  {'F', 1, "BANK"}, {'F', 14, "0014"}, {'F', 15, "DLOAN/2"}, {'F', 17, "INSURER"}, {'F', 21, "97019"},
-                  {'R', 1, "6.9"}, {'R', 33, "33"}, {'R', 41, "1111"}, {'A', 6, "UNDERCOATINGS" + blanks(17)},
-                  {'A', 7, "0" + blanks(9)}, {'A', 8, " "}, {'A', 9, "True"}, {'A', 10, "RUST"}});
+    expectFields({{'D', 2, "1234.5"},
+                  {'D', 3, "0"},
+                  {'D', 12, "1"},
+                  {'D', 13, "-75"},
+                  {'D', 22, "6.9"},
+                  {'D', 27, "386.65"},
+                  {'D', 28, "60"},
+                  {'D', 44, "RFS"},
+                  {'D', 50, "0"},
+                  {'D', 51, ""},
+                  {'D', 52, "STD"},
+                  {'D', 53, "250"},
+                  {'D', 67, "0"},
+                  {'D', 69, "True"},
+                  {'D', 70, "0031"},
+                  {'F', 1, "BANK"},
+                  {'F', 14, "0014"},
+                  {'F', 15, "DLOAN/2"},
+                  {'F', 17, "INSURER"},
+                  {'F', 21, "97019"},
+                  {'R', 1, "6.9"},
+                  {'R', 33, "33"},
+                  {'R', 41, "1111"},
+                  {'A', 6, "UNDERCOATINGS" + blanks(17)},
+                  {'A', 7, "0" + blanks(9)},
+                  {'A', 8, " "},
+                  {'A', 9, "True"},
+                  {'A', 10, "RUST"}});
 }
 
 TEST_F(DataPage, CarriesALeaseWithItsOwnCompanyRecapAndAddOns) {
@@ -110,9 +147,21 @@ TEST_F(DataPage, CarriesALeaseWithItsOwnCompanyRecapAndAddOns) {
     deal.LseExtras[16].Tax = "1";
     settings.DefLseAdd[16].Desc = "TINT";
 
-    expectFields({{'M', 21, "True"}, {'L', 2, "30000"}, {'L', 18, "0.00125"}, {'L', 28, "0.15"}, {'L', 32, "512.3456"},
-                  {'L', 47, "47"}, {'L', 52, "True"}, {'L', 53, "False"}, {'L', 61, "True"}, {'F', 20, "0020"},
-                  {'F', 23, "YSHEET"}, {'R', 1, "0.00123456789"}, {'R', 4, "400"}, {'A', 78, "1"}, {'A', 80, "TINT"}});
+    expectFields({{'M', 21, "True"},
+                  {'L', 2, "30000"},
+                  {'L', 18, "0.00125"},
+                  {'L', 28, "0.15"},
+                  {'L', 32, "512.3456"},
+                  {'L', 47, "47"},
+                  {'L', 52, "True"},
+                  {'L', 53, "False"},
+                  {'L', 61, "True"},
+                  {'F', 20, "0020"},
+                  {'F', 23, "YSHEET"},
+                  {'R', 1, "0.00123456789"},
+                  {'R', 4, "400"},
+                  {'A', 78, "1"},
+                  {'A', 80, "TINT"}});
 }
 
 TEST_F(DataPage, BlanksItsOwnMarksInsideAValue) {

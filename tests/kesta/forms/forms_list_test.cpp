@@ -44,7 +44,7 @@ TEST(FormsList, EndsWhereTheFileDoes) {
 }
 
 TEST(FormsList, SplitsAnEntryIntoAProgramOfTheFormsFolderAndItsNumber) {
-    const std::pair<const char*, Integer> entries[] = {{"LOAN", 0},   {"LOAN/2", 2},  {"LOAN/12B/3", 12},
+    const std::pair<const char*, Integer> entries[] = {{"LOAN", 0},  {"LOAN/2", 2},  {"LOAN/12B/3", 12},
                                                        {"LOAN/", 0}, {"LOAN/X2", 0}, {"LOAN/-2", 0}};
     for (const auto& [entry, number] : entries)
         EXPECT_EQ(formProgramOf(entry), (FormProgram{".\\FORMS\\LOAN", number})) << entry;
@@ -59,7 +59,7 @@ TEST(FormsList, PicksALineByItsTypedNumber) {
         const char* shown;
         std::optional<int> lastPick;
     } cases[] = {
-        {"12", 15, "12", 12}, {"123", 15, "12", {}}, {"9", 5, "", 1},  {"16", 15, "", 1}, {"0", 5, "0", {}},
+        {"12", 15, "12", 12}, {"123", 15, "12", {}}, {"9", 5, "", 1},   {"16", 15, "", 1}, {"0", 5, "0", {}},
         {"03", 5, "03", 3},   {"12\b", 15, "1", 1},  {"4\b", 5, "", 1}, {"\b", 5, "", {}}, {"1", 0, "", {}},
     };
     for (const auto& [keys, lines, shown, lastPick] : cases) {

@@ -2,7 +2,8 @@
 
 namespace office::kesta {
 
-LetterTool::LetterTool(Window& window, const ToolPanel::Plan& plan, std::string_view title, const Wording& addressee, Twips captionsEnd)
+LetterTool::LetterTool(Window& window, const ToolPanel::Plan& plan, std::string_view title, const Wording& addressee,
+                       Twips captionsEnd)
     : DeskTool(window, plan) {
     constexpr Twips top = 200;
     panel_.hiddenHeading(title);

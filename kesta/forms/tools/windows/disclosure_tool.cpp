@@ -11,8 +11,9 @@ constexpr Twips buttonLeft = 4100;
 class DisclosureTool : public DeskTool {
 public:
     explicit DisclosureTool(Window& window)
-        : DeskTool(window,
-               {.index = 0, .at = {20, 20, 5540, 6020}, .code = "D:", .captions = "lblDcl", .figures = "lblDiscl"}) {
+        : DeskTool(
+              window,
+              {.index = 0, .at = {20, 20, 5540, 6020}, .code = "D:", .captions = "lblDcl", .figures = "lblDiscl"}) {
         trapped("TOOLS FILL DISCLOSURE", [this] { disclosure_ = disclosureOf(KSFlags.deal); });
         FillDisclosure();
         panel_.printButton({buttonLeft, 480}, "TOOLS PRT DISCLOSURE", [this] { return disclosureSheet(disclosure_); });

@@ -1,5 +1,5 @@
-#include "kesta/forms/tools/windows/mortgage_year_page.h"
 #include "kesta/forms/tools/windows/desk_tool.h"
+#include "kesta/forms/tools/windows/mortgage_year_page.h"
 
 namespace office::kesta {
 namespace {

@@ -30,11 +30,10 @@ Twips enlargeToolControls(Control& control) {
 }  // namespace
 
 ToolPanel::ToolPanel(Window& window, const Plan& plan)
-    : surface(window.add<Panel>(
-          {.name = memberName("pbxTool", plan.index),
-           .at = plan.at,
-           .tag = "H#" + std::to_string(plan.at.height) + "W#" + std::to_string(plan.at.width),
-           .border = true})),
+    : surface(window.add<Panel>({.name = memberName("pbxTool", plan.index),
+                                 .at = plan.at,
+                                 .tag = "H#" + std::to_string(plan.at.height) + "W#" + std::to_string(plan.at.width),
+                                 .border = true})),
       plan_(plan),
       captions_(plan.captions),
       figures_(plan.figures),
@@ -136,8 +135,7 @@ TextBox& ToolPanel::inputRow(const Wording& wording) {
 Button& ToolPanel::button(std::string_view name, int index, Design design) {
     design.name = memberName(name, index);
     design.tag = plan_.code;
-    if (design.at.width == 0)
-        design.at = {design.at.left, design.at.top, buttonWidth, buttonHeight};
+    if (design.at.width == 0) design.at = {design.at.left, design.at.top, buttonWidth, buttonHeight};
     return surface.add<Button>(design);
 }
 

@@ -29,7 +29,8 @@ TEST(Disclosure, LeavesTheTradeOutOfARetailTotalDown) {
     deal.Pickup2 = 4_money;
     deal.TradeAllow = 5000_money;
     deal.Payoff = 600_money;
-    EXPECT_THAT(figuresOf(disclosureOf(deal)), testing::StartsWith("0.00 350.00 0.00 1200.00 34.00 5000.00 600.00 1234.00 "));
+    EXPECT_THAT(figuresOf(disclosureOf(deal)),
+                testing::StartsWith("0.00 350.00 0.00 1200.00 34.00 5000.00 600.00 1234.00 "));
 }
 
 TEST(Disclosure, CountsOnlyFinancedFeesAndTheLaterPaymentsOfALease) {
@@ -54,9 +55,10 @@ TEST(Disclosure, CountsOnlyFinancedFeesAndTheLaterPaymentsOfALease) {
     deal.LseSalesTax = 30_money;
 
     const Disclosure lease = disclosureOf(deal);
-    EXPECT_EQ(figuresOf(lease),
-              "30000.00 120.00 1500.00 2000.00 4000.00 -500.00 495.00 0.00 0.00 0.00 31000.00 31009.00 0.00245 0.00 0.00 "
-              "30.00 0.00");
+    EXPECT_EQ(
+        figuresOf(lease),
+        "30000.00 120.00 1500.00 2000.00 4000.00 -500.00 495.00 0.00 0.00 0.00 31000.00 31009.00 0.00245 0.00 0.00 "
+        "30.00 0.00");
     EXPECT_EQ(lease.payments + " " + lease.payment, "35 530.00");
 
     deal.LseIFFin = false;
@@ -103,7 +105,8 @@ TEST_F(CentsPerDayRule, SpreadsEachPlanOverTheTerm) {
 
     deal.Term = 0;
     deal.SrvMonths = "NONE";
-    EXPECT_THAT(costs(), FieldsAre("GROSS", "0", FieldsAre("0.00", "0.00"), FieldsAre("0.00", "0.00"), testing::_, "0.00"));
+    EXPECT_THAT(costs(),
+                FieldsAre("GROSS", "0", FieldsAre("0.00", "0.00"), FieldsAre("0.00", "0.00"), testing::_, "0.00"));
     EXPECT_THAT(messages, ElementsAre());
 }
 
@@ -176,9 +179,9 @@ protected:
 };
 
 TEST_F(MortgageRule, CountsWholePaymentsOnly) {
-    EXPECT_THAT(compare("100000", "1000", "6"),
-                Optional(FieldsAre(FieldsAre(11, 6, 138000_money), FieldsAre(8, 6, 102000_money), 36000_money,
-                                   33000_money)));
+    EXPECT_THAT(
+        compare("100000", "1000", "6"),
+        Optional(FieldsAre(FieldsAre(11, 6, 138000_money), FieldsAre(8, 6, 102000_money), 36000_money, 33000_money)));
     EXPECT_THAT(compare("1000", "600", "12"),
                 Optional(FieldsAre(FieldsAre(0, 1, 600_money), FieldsAre(0, 1, 600_money), 0_money, -3000_money)));
 }

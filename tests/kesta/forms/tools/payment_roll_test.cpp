@@ -65,10 +65,11 @@ TEST_F(PaymentRoll, FinishesByCentsWhenThePaymentIsLeftTooHigh) {
 
 // At 6 % over 60 months, loans from 18,103.95 to 18,104.46 cost 350.00 a month.
 TEST_F(PaymentRoll, MovesEachRetailAmountTheRightWayEvenBelowZero) {
-    const std::tuple<RollFigure, Currency Deal::*, double> cases[] = {
-        {Price, &Deal::CashPrice, 18104.2},          {TradeAllowance, &Deal::TradeAllow, 1895.8},
-        {CashDown, &Deal::CashDown, 1895.8},         {ServiceContract, &Deal::SrvCnt, -1895.8},
-        {Pickups, &Deal::Pickup1, 1895.8}};
+    const std::tuple<RollFigure, Currency Deal::*, double> cases[] = {{Price, &Deal::CashPrice, 18104.2},
+                                                                      {TradeAllowance, &Deal::TradeAllow, 1895.8},
+                                                                      {CashDown, &Deal::CashDown, 1895.8},
+                                                                      {ServiceContract, &Deal::SrvCnt, -1895.8},
+                                                                      {Pickups, &Deal::Pickup1, 1895.8}};
     for (const auto& [figure, amount, expected] : cases) {
         const Deal rolled = roll(figure, 350_money).value();
         EXPECT_EQ(rolled.MoPmt, 350_money);

@@ -43,7 +43,7 @@ TEST_F(PurchaseOrderWindow, WritesTheReadyMadeLinesFromTheDealsOwnServiceContrac
     deal.LseSrvTerms = "36 MO./36000 Mi.";
     use([] { press("Alt+S Alt+A Alt+E"); });
     EXPECT_THAT(conditions(), testing::ElementsAre("", "SOLD ASIS NO WARRANTY EXPRESSED OR IMPLIED",
-                                                  "EXCEPT ABCDEFGHIJKLMNOPQRST 12 MO./12000 Mi."));
+                                                   "EXCEPT ABCDEFGHIJKLMNOPQRST 12 MO./12000 Mi."));
     menu("mnuBuyLease");
     use([] { press("Tab Tab Alt+S Alt+E"); });
     EXPECT_EQ(deal.POWarr[3], "EXCEPT LEASE CARE 36 MO./36000 Mi.");
