@@ -2,8 +2,8 @@
 
 #include "kesta/foundation/deal_side.h"
 #include "kesta/foundation/settings_file.h"
+#include "kesta/tabs/verbiage.h"
 #include "platform/files/file_system.h"
-#include "platform/files/item_reader.h"
 #include "platform/runtime/picture.h"
 
 namespace office::kesta {
@@ -44,15 +44,8 @@ void startFromSettingsFile(Deal& deal, Settings& settings, StartingScreen& scree
 }
 
 void readVerbiageTitles(std::vector<std::string>& titles) {
-    constexpr char verbiageFile[] = ".\\SpVerb.DAT";
-    constexpr int setCount = 7;
-    constexpr int linesPerSet = 5;
     if (!ExistFile(verbiageFile)) return;
-    ItemReader file = ItemReader::open(verbiageFile);
-    for (int set = 0; set < setCount; ++set) {
-        titles.push_back(file.text());
-        for (int line = 0; line < linesPerSet; ++line) file.text();
-    }
+    for (const VerbiageSet& set : readVerbiage()) titles.push_back(set.title);
 }
 
 }  // namespace

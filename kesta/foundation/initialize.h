@@ -19,7 +19,7 @@ struct StartingScreen {
     RetailTexts txtDeal;
     LeaseTexts txtLease;
     std::optional<std::string> txtPIDesc;
-    /// The titles of the special-verbiage sets, from set 0 on, as far as their file has them.
+    /// The titles of the special-verbiage sets, from set 0 on; none without their file.
     std::vector<std::string> lblSVTitle;
 };
 

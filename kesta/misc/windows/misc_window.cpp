@@ -1,6 +1,7 @@
 #include "kesta/misc/windows/misc_window.h"
 
 #include "kesta/foundation/ks_flags.h"
+#include "kesta/misc/windows/configuration_panel.h"
 #include "kesta/misc/windows/print_forms_panel.h"
 #include "kesta/posting/windows/export_panels.h"
 #include "kesta/posting/windows/get_vehicle_panel.h"
@@ -12,6 +13,7 @@ namespace {
 
 std::unique_ptr<MiscPanel> panelFor(char mode, frmMisc& window) {
     switch (mode) {
+        case 'I': return std::make_unique<ConfigurationPanel>(window);
         case 'F': return std::make_unique<PrintFormsPanel>(window);
         case 'G': return std::make_unique<GetVehiclePanel>(window);
         case 'P': return std::make_unique<PostTradePanel>(window);

@@ -1,5 +1,9 @@
 #include "kesta/tabs/windows/car_insurance_tab.h"
 
+#include "kesta/tabs/typed_fields.h"
+#include "platform/forms/message_box.h"
+#include "platform/runtime/picture.h"
+
 namespace office::kesta {
 namespace {
 
@@ -30,6 +34,21 @@ constexpr InsuranceField insuranceFields[] = {
     {"Coll. Deductible", 1000, 10, FieldCode::Amount, "Enter Collision Deductible"},
 };
 
+BoxRules rulesOf(TextBox& box, FieldCode code) {
+    BoxRules rules = {.field = code};
+    if (code == FieldCode::Date) {
+        rules.onLeave = [&box] {
+            Messages messages;
+            box.setText(completedDate(box.text(), messages));
+            showMessages(messages);
+        };
+    } else if (code == FieldCode::Amount) {
+        rules.onEnter = [&box] { box.setText(plainText(Val(box.text()))); };
+        rules.onLeave = [&box] { box.setText(Format(Val(box.text()), "###0.00")); };
+    }
+    return rules;
+}
+
 }  // namespace
 
 CarInsuranceTab::CarInsuranceTab(TabPage& page, BoxScheme& scheme) : SideTab(page, scheme) {
@@ -38,8 +57,9 @@ CarInsuranceTab::CarInsuranceTab(TabPage& page, BoxScheme& scheme) : SideTab(pag
     for (int index = 0; const InsuranceField& field : insuranceFields) {
         const bool besideLast = index == zipExtensionBox;
         const Rect at = {besideLast ? 2310 : 1740, 950 + 350 * (besideLast ? row - 1 : row), field.width, boxHeight};
-        const TextBox& box =
+        TextBox& box =
             txtCarIns.add(sheet_, index++, tagged({.at = at, .tip = field.tip, .maxLength = field.maxLength}));
+        scheme_.govern(box, "CAR INS", rulesOf(box, field.code));
         if (!besideLast) lblIScn.add(sheet_, row++, captionOf(box, field.caption));
     }
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "kesta/tabs/typed_fields.h"
+#include "kesta/worksheet/windows/worksheet.h"
+
 namespace office::kesta {
 namespace {
 
@@ -73,6 +76,12 @@ const PartyField& designOf(std::string PartyBlock::*field) {
     return *std::ranges::find(partyFields, field, &PartyField::field);
 }
 
+/// A consigner has the consignment date in place of a social security number.
+FieldCode codeOf(std::string PartyBlock::*field, int block) {
+    const bool consignmentDate = block == Third && field == &PartyBlock::SSN && KSFlags.settings.OptConsign;
+    return consignmentDate ? FieldCode::Date : designOf(field).code;
+}
+
 /// The third block has tips only where they show a format.
 const char* tipOf(const PartyField& field, int block) {
     if (block == Third) return contains(field.tip, "##") ? field.tip : "";
@@ -92,6 +101,8 @@ CustomerTab::CustomerTab(TabPage& page, BoxScheme& scheme) : SideTab(page, schem
         tagged({.at = {100, 4200, 920, 255}, .text = "&OO Fill-In", .tip = "Fill In Common Info from Above"}));
     layOutBlock(Third);
     placeRules();
+    cmdCFillIn[0].onClick("CUST. FILL IN CMD", [this] { fillInFromBuyer(CoBuyer); });
+    cmdCFillIn[1].onClick("CUST. FILL IN CMD", [this] { fillInFromBuyer(Third); });
 }
 
 void CustomerTab::layOutBlock(int block) {
@@ -109,7 +120,59 @@ void CustomerTab::layOutBlock(int block) {
                                 .tip = tipOf(field, block),
                                 .maxLength = field.maxLength}));
         if (field.label[block] != noCaption) lblCScn.add(sheet_, field.label[block], captionOf(box, field.caption));
+        governBox(block, field.field);
     }
+}
+
+void CustomerTab::governBox(int block, std::string PartyBlock::*field) {
+    constexpr char trap[] = "CUSTOMER";
+    const int index = designOf(field).box[block];
+    TextBox& box = txtCust[index];
+    box.onGotFocus(trap, [this, &box] { scheme_.remember(box); });
+    box.onKeyDown(trap, [this, &box, index](Key& key) {
+        turnPage(index, key);
+        scheme_.keyDown(box, key);
+    });
+    box.onKeyPress(trap, [&box, block, field](int& key) { BoxScheme::keyPress(box, codeOf(field, block), key); });
+    box.onLostFocus(trap, [this, block, field] {
+        scheme_.forget();
+        store(block, field);
+    });
+}
+
+void CustomerTab::store(int block, std::string PartyBlock::*field) {
+    PartyBlock& party = KSFlags.deal.*blocks[block].party;
+    TextBox& box = txtCust[designOf(field).box[block]];
+    const bool isDate = codeOf(field, block) == FieldCode::Date;
+    Messages messages;
+    if (field == &PartyBlock::DOB) {
+        storeBirthDate(party, box.text(), KSFlags.deal.RunDate, messages);
+    } else {
+        party.*field = isDate ? completedDate(box.text(), messages) : trimRight(box.text());
+    }
+    if (isDate) box.setText(party.*field);
+    if (field == &PartyBlock::LName) worksheet().showHeadings();
+    showMessages(messages);
+}
+
+/// The blocks are told by the box's number, so all three e-mail boxes count to the last.
+void CustomerTab::turnPage(int fromBox, const Key& key) {
+    constexpr int boxesPerBlock = 13;
+    const int block = std::min<int>(fromBox / boxesPerBlock, Third);
+    if (key.code == keys::pageDown) focusBlock((block + 1) % blockCount);
+    if (key.code == keys::pageUp) focusBlock((block + blockCount - 1) % blockCount);
+}
+
+/// A mailing address has no name.
+void CustomerTab::focusBlock(int block) {
+    TextBox& name = txtCust[designOf(&PartyBlock::LName).box[block]];
+    (name.visible() ? name : txtCust[designOf(&PartyBlock::Adr).box[block]]).setFocus();
+}
+
+void CustomerTab::fillInFromBuyer(int block) {
+    copyHousehold(KSFlags.deal.By, KSFlags.deal.*blocks[block].party);
+    UpdateCustomer();
+    focusBlock(block);
 }
 
 void CustomerTab::placeRules() {

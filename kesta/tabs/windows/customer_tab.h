@@ -25,6 +25,12 @@ public:
 
 private:
     void layOutBlock(int block);
+    void governBox(int block, std::string PartyBlock::*field);
+    void store(int block, std::string PartyBlock::*field);
+    /// PageDown and PageUp go round the blocks.
+    void turnPage(int fromBox, const Key& key);
+    void focusBlock(int block);
+    void fillInFromBuyer(int block);
     void showThirdHeading(std::string_view text);
     /// Shows or hides a field of the third block with its caption.
     void offerThirdField(std::string PartyBlock::*field, bool offered);

@@ -1,5 +1,6 @@
 #include "kesta/tabs/windows/extras_tab.h"
 
+#include "kesta/tabs/verbiage.h"
 #include "kesta/worksheet/companies.h"
 #include "kesta/worksheet/windows/screen_grid.h"
 #include "platform/runtime/picture.h"
@@ -7,7 +8,6 @@
 namespace office::kesta {
 namespace {
 
-constexpr int verbiageSetCount = 7;
 constexpr Twips checkWidth = 240;
 const Font fixedPitch = {.name = "Terminal", .size = 9};
 
@@ -40,6 +40,7 @@ ExtrasTab::ExtrasTab(TabPage& page, BoxScheme& scheme)
                                            .visible = false}))) {
     layOutRows();
     layOutVerbiage();
+    governEntries();
 }
 
 void ExtrasTab::layOutRows() {
@@ -83,12 +84,18 @@ Control& ExtrasTab::firstField() {
     return txtPFC.visible() ? txtPFC : txtAddDesc[0];
 }
 
+bool ExtrasTab::descriptionIsLocked(int row) {
+    return (KSFlags.settings.*activeSide(KSFlags.deal).DefAdd)[row].Lock;
+}
+
 void ExtrasTab::FillExtras() {
     const Deal& deal = KSFlags.deal;
     const ExtrasTable& rows = deal.*activeSide(deal).Extras;
     for (int index = 0; index < addOnRowCount; ++index) {
         const ExtraItem& row = rows[index + 1];
-        txtAddDesc[index].setText(row.Desc);
+        // With its filling blanks the box would be full, and take no typing.
+        txtAddDesc[index].setText(trimRight(row.Desc));
+        txtAddDesc[index].setTabStop(!descriptionIsLocked(index + 1));
         txtAdd[index].setText(Format(Val(row.Amt), moneyPicture));
         chkAddTax[index].setChecked(row.isFlagged());
         chkAddTax[index].setTip(deal.LseMode
@@ -100,13 +107,18 @@ void ExtrasTab::FillExtras() {
     lblAdd.setTop((chkTaxGap.visible() ? chkTaxGap : chkAddTax[0]).top() - lblAdd.height());
 }
 
-void ExtrasTab::UpdatePFC() {
-    Deal& deal = KSFlags.deal;
-    const bool charged = chargesProcessingFee(deal);
-    if (!charged) deal.PFCAmt = Currency();
+void ExtrasTab::offerProcessingFee() {
+    const bool charged = chargesProcessingFee(KSFlags.deal);
     lblPFC.setVisible(charged);
     txtPFC.setVisible(charged);
-    txtPFC.setText(charged ? Format(deal.PFCAmt, moneyPicture) : "");
+    if (charged) return;
+    KSFlags.deal.PFCAmt = Currency();
+    txtPFC.setText("");
+}
+
+void ExtrasTab::UpdatePFC() {
+    offerProcessingFee();
+    if (txtPFC.visible()) txtPFC.setText(Format(KSFlags.deal.PFCAmt, moneyPicture));
 }
 
 }  // namespace office::kesta

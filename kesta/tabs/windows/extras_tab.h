@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "kesta/tabs/windows/side_tab.h"
 
 namespace office::kesta {
 
 /// The add-on rows, GAP and the loan processing fee, with the special verbiage beside them. The same boxes serve the
-/// retail deal and the lease; member i of each array is row i + 1.
+/// retail deal and the lease; member i of each array is row i + 1. The handlers are in extras_entry.cpp.
 class ExtrasTab : public SideTab {
 public:
     ExtrasTab(TabPage& page, BoxScheme& scheme);
@@ -16,6 +18,8 @@ public:
     /// Shows the rows of the side that the deal is on.
     void FillExtras();
     /// Shows the loan processing fee if the finance company charges one, and drops it otherwise.
+    void offerProcessingFee();
+    /// The same, with the fee written into its box.
     void UpdatePFC();
 
     Label& lblGAPIns;
@@ -34,8 +38,26 @@ public:
     Button& cmdPOInfo;
 
 private:
+    /// Of the boxes that take typing, the last to have had the focus. Verbiage goes in only after a description.
+    struct EnteredBox {
+        TextBox* box = nullptr;
+        std::optional<int> describedRow;
+    };
+
+    static bool descriptionIsLocked(int row);
+
     void layOutRows();
     void layOutVerbiage();
+
+    void governEntries();
+    /// `variable` is asked at each event, since the deal may have changed sides.
+    void governAmount(TextBox& box, const Trap& trap, Currency Deal::* (*variable)());
+    void governDescription(int index);
+    void governRowAmount(int index);
+    void governTaxBox(int index);
+    void cmdSVIns_Click(int set);
+
+    EnteredBox lastEntered_;
 };
 
 }  // namespace office::kesta

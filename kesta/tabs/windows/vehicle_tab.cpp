@@ -1,6 +1,8 @@
 #include "kesta/tabs/windows/vehicle_tab.h"
 
-#include "platform/forms/window.h"
+#include "kesta/tabs/typed_fields.h"
+#include "kesta/worksheet/windows/special_keys.h"
+#include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {
 namespace {
@@ -16,14 +18,18 @@ struct TabDesign {
     std::array<const char*, 2> buttonCaptions;
     bool DeskState::*showsFirst;
     Twips firstBoxTop;
+    const char* boxTrap;
+    const char* buttonTrap;
 };
 
 // clang-format off
 constexpr TabDesign tabDesigns[] = {
     {"txtSale", "lblVScn", "lblVehBody", "lblVehSale", "cmdSale", {&Deal::Sale1, &Deal::Sale2},
-     {"VEHICLE SALE", "VEHICLE SALE 2"}, {"TO SALE 2 SCREEN", "TO SALE 1 SCREEN"}, &DeskState::ShowSale1, 850},
+     {"VEHICLE SALE", "VEHICLE SALE 2"}, {"TO SALE 2 SCREEN", "TO SALE 1 SCREEN"}, &DeskState::ShowSale1, 850,
+     "VEH SALE", "VEH SALE CMD"},
     {"txtTrade", "lblTScn", "lblTrdBody", "lblTrade", "cmdTrade", {&Deal::Trd1, &Deal::Trd2},
-     {"TRADE 1", "TRADE 2"}, {"TO TRADE 2 SCREEN", "TO TRADE 1 SCREEN"}, &DeskState::ShowTrade1, 500},
+     {"TRADE 1", "TRADE 2"}, {"TO TRADE 2 SCREEN", "TO TRADE 1 SCREEN"}, &DeskState::ShowTrade1, 500,
+     "VEH TRADE", "VEH TRADE CMD"},
 };
 // clang-format on
 
@@ -97,6 +103,8 @@ VehicleTab::VehicleTab(TabPage& page, BoxScheme& scheme, Kind kind)
                                         .align = Align::Centre}))),
       captions_(tabDesigns[kind].captions) {
     layOutFields();
+    if (cboStatus != nullptr) governStatus();
+    pageButton.onClick(tabDesigns[kind].buttonTrap, [this] { showVehicle(showsFirst() ? 2 : 1); });
 }
 
 void VehicleTab::layOutFields() {
@@ -120,6 +128,8 @@ void VehicleTab::layOutFields() {
                                          .tip = field.tips[kind_],
                                          .maxLength = field.maxLength,
                                          .multiLine = field.code == FieldCode::MultiLine}));
+        scheme_.govern(box, design.boxTrap,
+                       {.field = field.code, .onLeave = [this, &box, &field] { store(box, field.field); }});
         tabOrder.push_back(&box);
 
         Design label = captionOf(box, field.caption);
@@ -133,6 +143,21 @@ void VehicleTab::layOutFields() {
     }
     tabOrder.push_back(&pageButton);
     sheet_.window().setTabOrder(tabOrder);
+}
+
+void VehicleTab::governStatus() {
+    constexpr char trap[] = "KESTA - STATUS";
+    cboStatus->onKeyDown(trap, SpecialKeys);
+    cboStatus->onKeyPress(trap, [this](int& keyAscii) { takeCodeLetter(*cboStatus, "NOU", keyAscii); });
+    cboStatus->onLostFocus(trap, [this] { shownVehicle().Status = cboStatus->text(); });
+}
+
+void VehicleTab::store(TextBox& box, std::string VehicleSlot::*field) {
+    Messages messages;
+    storeVehicleField(shownVehicle(), field, box.text(), messages);
+    if (field == &VehicleSlot::Year || field == &VehicleSlot::LicExp) box.setText(shownVehicle().*field);
+    if (field == &VehicleSlot::StkNbr) worksheet().showHeadings();
+    showMessages(messages);
 }
 
 Control& VehicleTab::firstField() {

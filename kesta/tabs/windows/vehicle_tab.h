@@ -27,6 +27,8 @@ public:
 
 private:
     void layOutFields();
+    void governStatus();
+    void store(TextBox& box, std::string VehicleSlot::*field);
     bool& showsFirst() const;
     VehicleSlot& shownVehicle() const;
 

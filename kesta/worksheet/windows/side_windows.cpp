@@ -8,6 +8,8 @@
 #include "kesta/misc/windows/misc_window.h"
 #include "kesta/recap/windows/recap_window.h"
 #include "kesta/storage/windows/store_window.h"
+#include "kesta/tabs/windows/balloon_window.h"
+#include "kesta/tabs/windows/company_window.h"
 #include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {
@@ -42,9 +44,13 @@ void showPurchaseOrderWindow() {
     frmPOInfo().showModal();
 }
 
-void showCompanyWindow(CompanySource /*source*/) {}
+void showCompanyWindow(CompanySource source) {
+    frmFinCo(source).showModal();
+}
 
-void showBalloonWindow() {}
+void showBalloonWindow() {
+    frmBLN().showModal();
+}
 
 void showHelpWindow(std::string_view topic) {
     frmHelp(Program::Kesta, topic, worksheet().height()).showModal();
