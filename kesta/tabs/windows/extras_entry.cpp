@@ -9,6 +9,9 @@
 namespace office::kesta {
 namespace {
 
+/// A tax box has no caption to show the focus on.
+constexpr Colour focusedTaxBox = 0xFF7070;
+
 ExtrasTable& activeRows() {
     return KSFlags.deal.*activeSide(KSFlags.deal).Extras;
 }
@@ -79,8 +82,7 @@ void ExtrasTab::governRowAmount(int index) {
 void ExtrasTab::governTaxBox(int index) {
     constexpr char trap[] = "ADD TAX CHECK BOX";
     CheckBox& check = chkAddTax[index];
-    // Without a caption there is nothing else to show the focus on.
-    check.onGotFocus(trap, [&check] { check.setBackColour(colours::red); });
+    check.onGotFocus(trap, [&check] { check.setBackColour(focusedTaxBox); });
     check.onLostFocus(trap, [&check] { check.setBackColour(colours::usual); });
     check.onClick(trap, [&check, index] {
         ExtraItem& row = activeRows()[index + 1];

@@ -1,0 +1,196 @@
+#include "kesta/misc/configuration.h"
+
+#include "platform/files/file_system.h"
+#include "tests/kesta/worksheet/windows/desk_test.h"
+
+namespace office::kesta {
+namespace {
+
+using testing::_;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ConfigurationTest : public DeskTest {
+protected:
+    void inPanel(std::function<void()> work) {
+        whenShown("frmMisc", std::move(work));
+        press("Ctrl+Alt+=");
+    }
+
+    void save(const std::function<void()>& changes = [] {}) {
+        inPanel([&] {
+            changes();
+            press("Alt+O");
+        });
+    }
+
+    Settings& settings = KSFlags.settings;
+};
+
+TEST_F(ConfigurationTest, EveryKindOfSettingSurvivesARestart) {
+    start();
+    save([] {
+        for (const char* box : {"chkPropIns", "chkLuxTax", "chkPKExpt", "chkAH[3]", "chkMAdr", "optPrinter[0]"})
+            click(box);
+        EXPECT_THAT(layoutFaults(), IsEmpty());
+        fill("txtPropIns", "\"GOLD\", PLUS");
+        fill("txtLuxTax", "500/7.5");
+        fill("txtTerm", "");
+        fill("txtLseTerm", "2.5");
+        fill("txtTaxRate", "6.25");
+        pick("cboAddNbr[1]", "16");
+        fill("txtAdd[1]", "ETCHING");
+        fill("txtAddAmt[1]", "99");
+        fill("txtRcpN1[2]", "5");
+        fill("txtRcpN2[2]", "9");
+        fill("txtRcpTitle[2]", "TRIM");
+        fill("txtCost[2]", "12.5");
+    });
+    EXPECT_TRUE(control("mnuPKExpt").visible());
+    EXPECT_EQ(deal.Recap.CostLines[3].Title, "TRIM");
+    const std::string saved = readFile(settingsFile);
+    save([] { EXPECT_EQ(text("txtLuxTax"), "500/7.5"); });
+    EXPECT_EQ(readFile(settingsFile), saved);
+
+    restart();
+    EXPECT_TRUE(settings.OptPKExpt && settings.OptAH7R && settings.OptMailAdr);
+    EXPECT_EQ(text("txtPIDesc"), "'GOLD', PLUS");
+    EXPECT_EQ(settings.LuxTaxRate, 7.5);
+    EXPECT_EQ(settings.DefTerm, 1);
+    EXPECT_EQ(settings.DefLseTerm, 2);
+    EXPECT_EQ(settings.DefTaxRate, 6.25_money);
+    EXPECT_EQ(settings.PrtType, 0);
+    EXPECT_EQ(settings.DefLseAdd[16], (DefaultAddOn{"ETCHING", "99", true}));
+    EXPECT_EQ(settings.RcpLines[3], (CostLineSetting{"0509", "TRIM", 12.5_money}));
+}
+
+TEST_F(ConfigurationTest, LookingAtThePanelChangesNothing) {
+    configure([](Settings& file) {
+        file.OptLuxTax = file.OptPropIns = true;
+        file.DefGAP = 395_money;
+        file.DefAdd[1] = {"ETCHING", "99"};
+        file.RcpLines[1].Range = "G G ";
+    });
+    start();
+    enterLoan();
+    deal.GAPAmt = 500_money;
+    deal.LseLuxFin = true;
+    deal.Recap.CostLines[1].Title = "OWN";
+    worksheet().recalculate();
+    const DeskState before = KSFlags;
+    inPanel([] {
+        EXPECT_TRUE(checked("chkAdd[0]"));
+        EXPECT_FALSE(control("chkRV[1]").visible());
+        while (focused() != "txtRcpN1[2]") press("Tab");
+        closeWindow();
+    });
+    EXPECT_TRUE(deal == before.deal);
+    EXPECT_EQ(settings.RcpLines[1], before.settings.RcpLines[1]);
+    EXPECT_EQ(settings.DefAdd, before.settings.DefAdd);
+}
+
+TEST_F(ConfigurationTest, OnlyADealWithoutAStockNumberTakesTheNewDefaults) {
+    start();
+    enterLoan();
+    save([] {
+        fill("txtAdmin", "50");
+        fill("txtGAP", "400");
+        fill("txtRegTitle", "44");
+        fill("txtSrvCnt", "900");
+        fill("txtTaxRate", "5");
+        fill("txtPack", "250");
+        fill("txtAdd[0]", "ETCHING");
+        fill("txtAddAmt[0]", "100");
+    });
+    EXPECT_EQ(text("lblAmtFin"), "22499.00");
+    EXPECT_EQ(deal.LseRecap.Pack, 250_money);
+    EXPECT_EQ(text(leaseBox(lease_box::TaxRate)), "5.00");
+
+    press("Alt+V");
+    fill("txtSale[0]", "A100");
+    press("Alt+E");
+    fill("txtAdd[0]", "0");
+    press("Alt+D");
+    const Deal before = deal;
+    save([] { fill("txtAdmin", "75"); });
+    EXPECT_EQ(settings.DefAdmin, 75_money);
+    EXPECT_TRUE(deal == before);
+}
+
+TEST_F(ConfigurationTest, FeesThatAreOffAreNotFinanced) {
+    configure([](Settings& file) { file.OptAdmin = false; });
+    start();
+    enterLoan();
+    save([] {
+        fill("txtGAP", "400");
+        click("chkGAP");
+    });
+    EXPECT_EQ(settings.DefAdmin, 35_money);
+    EXPECT_EQ(settings.DefGAP, 0_money);
+    EXPECT_EQ(deal.LseAdminFee, 0_money);
+    EXPECT_EQ(text("lblAmtFin"), "20000.00");
+}
+
+TEST_F(ConfigurationTest, OptionsActAtOnceButOnlyOkSavesThem) {
+    start();
+    const std::string saved = readFile(settingsFile);
+    inPanel([] {
+        click("chkRV[0]");
+        click("chkRV[1]");
+        EXPECT_THAT(layoutFaults(), IsEmpty());
+        EXPECT_FALSE(control("fraLseRcp").visible());
+        EXPECT_EQ(text("lblVehBody"), "LENGTH");
+        click("chkMAdr");
+        click("chkConsign");
+        EXPECT_FALSE(checked("chkMAdr"));
+        click("chkPKExpt");
+        closeWindow();
+    });
+    EXPECT_FALSE(settings.OptLseStd || settings.OptLseFord || settings.OptLseGmac || settings.OptPKExpt);
+    EXPECT_FALSE(control("mnuBuyLease").visible());
+    EXPECT_EQ(text("lblCScn[26]"), "CONSIGNER");
+    EXPECT_TRUE(control("txtCust[26]").visible());
+    EXPECT_EQ(readFile(settingsFile), saved);
+
+    save([] { click("chkRV[0]"); });
+    EXPECT_FALSE(settings.OptRVLength);
+}
+
+TEST_F(ConfigurationTest, FailuresAreReportedAndTheRestHolds) {
+    start();
+    expectMessage(_, "MISC - INIT OK");
+    save([] {
+        fill("txtTerm", "9e9");
+        fill("txtPmtDays", "45");
+    });
+    restart();
+    EXPECT_EQ(settings.DefTerm, 60);
+    EXPECT_EQ(settings.DefPmtDays, 45);
+
+    const std::string saved = readFile(settingsFile);
+    const FullDisk full;
+    expectMessage(HasSubstr("KS_SETUP.CFG"), "MISC - INIT OK");
+    save([] { fill("txtRegTitle", "44"); });
+    EXPECT_EQ(readFile(settingsFile), saved);
+    EXPECT_EQ(text("lblAmtFin"), "44.00");
+}
+
+TEST(CostLineRange, EachBoxWritesItsOwnHalf) {
+    const struct {
+        const char* range;
+        RangeEnd end;
+        const char *typed, *stored;
+    } cases[] = {
+        {"", RangeEnd::Last, "9", "  09"},      {"0509", RangeEnd::First, "G", "G 09"},
+        {"0305", RangeEnd::Last, "12", "0312"}, {"0305", RangeEnd::First, "g", "  05"},
+        {"0305", RangeEnd::Last, "-3", "03  "},
+    };
+    for (const auto& [before, end, typed, stored] : cases) {
+        std::string range = before;
+        storeRangeEnd(range, end, typed);
+        EXPECT_EQ(range, stored);
+    }
+}
+
+}  // namespace
+}  // namespace office::kesta
