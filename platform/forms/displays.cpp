@@ -86,4 +86,11 @@ void ProgressBar::setValue(int value) {
     repaintNow();
 }
 
+Progress ProgressBar::follower() {
+    return [this](std::size_t done, std::size_t total) {
+        setMaximum(static_cast<int>(total));
+        setValue(static_cast<int>(done));
+    };
+}
+
 }  // namespace office

@@ -3,6 +3,7 @@
 // Controls that only show something. Labels and lines lie beneath the other controls of their container.
 
 #include "platform/forms/control.h"
+#include "platform/runtime/progress.h"
 
 namespace office {
 
@@ -44,6 +45,8 @@ public:
     int value() const { return value_; }
     /// Kept between 0 and the maximum. The screen is brought up to date now and then, so this is cheap in a loop.
     void setValue(int value);
+    /// For a rule to move the bar with: its total becomes the maximum.
+    Progress follower();
 
 private:
     int maximum_ = 100;

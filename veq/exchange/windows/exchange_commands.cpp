@@ -1,5 +1,7 @@
 #include "veq/exchange/windows/exchange_commands.h"
 
+#include <chrono>
+
 #include "common/windows/retry_trap.h"
 #include "platform/files/file_system.h"
 #include "veq/exchange/book_values.h"
@@ -14,9 +16,6 @@ namespace {
 struct Cycle {
     int first;
     int last;
-
-    /// The first record is at 1.
-    int valueAt(std::size_t record) const { return first + static_cast<int>(record - first) % (last - first + 1); }
 };
 /// None: the bar moves in proportion.
 using Scale = std::optional<Cycle>;
@@ -25,6 +24,17 @@ constexpr Scale inPercent;
 constexpr Scale inTwenties = Cycle{1, 20};
 constexpr Scale inHundreds = Cycle{0, 100};
 
+/// One step for each record, but no faster than the eye can follow.
+Progress goingRound(ProgressBar& bar, Cycle cycle) {
+    using Clock = std::chrono::steady_clock;
+    bar.setMaximum(cycle.last);
+    return [&bar, cycle, nextStep = Clock::time_point()](std::size_t, std::size_t) mutable {
+        if (Clock::now() < nextStep) return;
+        nextStep = Clock::now() + std::chrono::milliseconds(20);
+        bar.setValue(bar.value() < cycle.last ? bar.value() + 1 : cycle.first);
+    };
+}
+
 /// The record window's progress frame, shown for as long as this exists.
 class ProgressDisplay {
 public:
@@ -32,7 +42,6 @@ public:
         page_.lblPercent.setVisible(!cycle);
         page_.fraPrgBox.setText(caption);
         page_.fraPrgBox.setVisible(true);
-        if (cycle) page_.PrgBox.setMaximum(cycle->last);
         repaintNow();
     }
 
@@ -42,12 +51,7 @@ public:
         page_.PrgBox.setValue(0);
     }
 
-    Progress progress() const {
-        return [this](std::size_t done, std::size_t total) {
-            if (!cycle_) page_.PrgBox.setMaximum(static_cast<int>(total));
-            page_.PrgBox.setValue(cycle_ ? cycle_->valueAt(done) : static_cast<int>(done));
-        };
-    }
+    Progress progress() const { return cycle_ ? goingRound(page_.PrgBox, *cycle_) : page_.PrgBox.follower(); }
 
 private:
     MainPage& page_;

@@ -88,7 +88,7 @@ bool frmWEB::build(WebMode WebCode) {
     return trapped("WEB - BuildWebList", [&] {
         const Hourglass busy;
         showStatus("Creating Veq List for Web");
-        showMessages(site_.emplace(veqMain().settings, WebCode).BuildWebList(progress()));
+        showMessages(site_.emplace(veqMain().settings, WebCode).BuildWebList(PrgBox.follower()));
     });
 }
 
@@ -119,7 +119,7 @@ void frmWEB::cmdCancel_Click() {
 void frmWEB::UploadToWeb() {
     const UploadWatcher watcher{
         .showStatus = [this](std::string_view status) { showStatus(status); },
-        .progress = progress(),
+        .progress = PrgBox.follower(),
         .report = showMessage,
         .whileWaiting = letEventsRun,
         .cancelled = [this] { return WebCancel; },
@@ -137,7 +137,7 @@ void frmWEB::cleanUp() {
     fraPrgBox.setText("CLEAN-UP INVENTORY PHOTOS");
     trapped("frmWEB - CleanUpPhotos", [this] {
         const Hourglass busy;
-        CleanUpPhotos(progress());
+        CleanUpPhotos(PrgBox.follower());
     });
     unload();
 }
@@ -145,13 +145,6 @@ void frmWEB::cleanUp() {
 void frmWEB::showStatus(std::string_view status) {
     lblPrgBox.setText(status);
     repaintNow();
-}
-
-Progress frmWEB::progress() {
-    return [this](std::size_t done, std::size_t total) {
-        PrgBox.setMaximum(static_cast<int>(total));
-        PrgBox.setValue(static_cast<int>(done));
-    };
 }
 
 }  // namespace office::veq

@@ -32,7 +32,6 @@ private:
     void cleanUp();
 
     void showStatus(std::string_view status);
-    Progress progress();
 
     Button& cmdUPAll;
     Button& cmdUPWeb;
