@@ -41,7 +41,7 @@ public:
 
     /// Does nothing while adding. A failure is tried again, and then put to the user.
     void add();
-    /// For the first box's GotFocus: an empty table starts a new record at once.
+    /// For a box's GotFocus: an empty table starts a new record at once.
     void addIfNoRecord();
     /// Stores the new record and shows it in its place. A failure raises, and leaves the mode and the boxes as they
     /// are.

@@ -75,6 +75,8 @@ Row logRow(const LogDeal& deal) {
     Row row(logTable());
     for (std::size_t position = 0; position < logFieldCount; ++position)
         row.set(position, deal[static_cast<LogField>(position)]);
+    // A log that got this field from UpgradeDB refuses an empty text in it.
+    if (deal[LogField::AdminFee].empty()) row.set(nameOf(LogField::AdminFee), Value());
     return row;
 }
 

@@ -16,7 +16,7 @@ inline constexpr char DbPath[] = ".\\ORVLOG.MDB";
 const Table& logTable();
 
 const std::string& nameOf(LogField field);
-/// Each text as it stands, but a blank date or Delivered as Null. Raises for a date that is none.
+/// Each text as it stands, but an empty date, Delivered or AdminFee as Null. Raises for a date that is none.
 Row logRow(const LogDeal& deal);
 
 /// Creates an empty log. Raises when that fails or the file exists.

@@ -101,13 +101,13 @@ std::string columnHeads(PrintBy printBy) {
 
 }  // namespace
 
-Report DoCommRpt(const Conditions& conditions, const Progress& progress) {
+void DoCommRpt(const Conditions& conditions, const Progress& progress, Report& report) {
     const Query query{.order = {DateSold, Salesman}, .fields = {SmComm1, SmComm2, ASMComm}};
     Ledger ledger;
     selectDeals(conditions, query, progress, [&](const SoldDeal& deal) {
         conditions.printBy == PrintBy::ASM ? ledger.creditAssistantManager(deal) : ledger.creditSalespeople(deal);
     });
-    return ledger.report();
+    report = ledger.report();
 }
 
 PrintedReport PrintComm(const Report& report, const PrintJob& job) {

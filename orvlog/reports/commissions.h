@@ -8,7 +8,7 @@
 namespace office::orvlog {
 
 /// One line for each person, in the order in which they were first credited.
-Report DoCommRpt(const Conditions& conditions, const Progress& progress);
+void DoCommRpt(const Conditions& conditions, const Progress& progress, Report& report);
 PrintedReport PrintComm(const Report& report, const PrintJob& job);
 
 }  // namespace office::orvlog

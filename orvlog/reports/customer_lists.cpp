@@ -58,27 +58,25 @@ void append(Lines& lines, const Lines& more) {
     lines.insert(lines.end(), more.begin(), more.end());
 }
 
-Report listCustomers(const Conditions& conditions, Query query, const Progress& progress,
-                     const std::function<Lines(const SoldDeal&)>& blocksOf) {
+void listCustomers(const Conditions& conditions, Query query, const Progress& progress, Report& report,
+                   const std::function<Lines(const SoldDeal&)>& blocksOf) {
     query.fields.insert(query.fields.end(),
                         {ByFirstMI, ByLName, ByPhone, ByAdr, ByCity, ByStateZip, Year, Make, Model});
-    Report report;
     selectDeals(conditions, query, progress, [&](const SoldDeal& deal) {
         const Lines blocks = blocksOf(deal);
         const std::string salesperson = conditions.bySalesperson() ? deal.salesperson() : "";
         if (!salesperson.empty() || !blocks.empty()) append(report.linesOf(salesperson), blocks);
     });
-    return report;
 }
 
-Report listAnniversaries(const Conditions& conditions, const Progress& progress) {
+void listAnniversaries(const Conditions& conditions, const Progress& progress, Report& report) {
     const DateRange range = conditions.includeYear ? DateRange::ofDates(conditions) : DateRange::ofDays(conditions);
     const auto isDue = [&range](const SoldDeal& deal) { return range.holds(deal, DateSold); };
-    return listCustomers(conditions, {.order = {ByLName}, .dateTest = isDue}, progress,
-                         [](const SoldDeal& deal) { return datedBlock(deal, buyer, DateSold); });
+    listCustomers(conditions, {.order = {ByLName}, .dateTest = isDue}, progress, report,
+                  [](const SoldDeal& deal) { return datedBlock(deal, buyer, DateSold); });
 }
 
-Report listBirthdays(const Conditions& conditions, const Progress& progress) {
+void listBirthdays(const Conditions& conditions, const Progress& progress, Report& report) {
     const DateRange range = DateRange::ofDays(conditions);
     const auto isDue = [&range](const SoldDeal& deal, const Person& person) {
         const std::string born = trimRight(deal[person.birthDate]);
@@ -88,7 +86,7 @@ Report listBirthdays(const Conditions& conditions, const Progress& progress) {
         .order = {ByLName},
         .fields = {ByDOB, CByDOB, CByFirstMI, CByLName},
         .dateTest = [&isDue](const SoldDeal& deal) { return isDue(deal, buyer) || isDue(deal, coBuyer); }};
-    return listCustomers(conditions, query, progress, [&isDue](const SoldDeal& deal) {
+    listCustomers(conditions, query, progress, report, [&isDue](const SoldDeal& deal) {
         Lines blocks;
         if (isDue(deal, buyer)) blocks = datedBlock(deal, buyer, ByDOB);
         if (isDue(deal, coBuyer) && !isBlank(deal[CByLName])) append(blocks, datedBlock(deal, coBuyer, CByDOB));
@@ -98,28 +96,28 @@ Report listBirthdays(const Conditions& conditions, const Progress& progress) {
 
 }  // namespace
 
-Report DoCustFile(const Conditions& conditions, const Progress& progress) {
-    return listCustomers(conditions, {.order = {ByLName, DateSold}}, progress,
-                         conditions.format == PrintFormat::Labels ? labelBlock : fileBlock);
+void DoCustFile(const Conditions& conditions, const Progress& progress, Report& report) {
+    listCustomers(conditions, {.order = {ByLName, DateSold}}, progress, report,
+                  conditions.format == PrintFormat::Labels ? labelBlock : fileBlock);
 }
 
-Report DoAnnv_DOB(const Conditions& conditions, const Progress& progress) {
-    return conditions.kind == ReportKind::Birthdays ? listBirthdays(conditions, progress)
-                                                    : listAnniversaries(conditions, progress);
+void DoAnnv_DOB(const Conditions& conditions, const Progress& progress, Report& report) {
+    const auto list = conditions.kind == ReportKind::Birthdays ? listBirthdays : listAnniversaries;
+    list(conditions, progress, report);
 }
 
-Report DoSrvCnt(const Conditions& conditions, const Progress& progress) {
+void DoSrvCnt(const Conditions& conditions, const Progress& progress, Report& report) {
     const auto declined = [](const SoldDeal& deal) {
         return deal[SrvElig] == "Y" && deal.amount(SrvRes) <= Currency() && !deal[DateSold].empty();
     };
     const Query query{.order = {DateSold}, .fields = {SrvElig, SrvRes}, .furtherTest = declined};
-    return listCustomers(conditions, query, progress, buyerBlock);
+    listCustomers(conditions, query, progress, report, buyerBlock);
 }
 
-Report DoModel(const Conditions& conditions, const Progress& progress) {
+void DoModel(const Conditions& conditions, const Progress& progress, Report& report) {
     const std::string model = trimRight(conditions.model);
     const auto isOfModel = [&model](const SoldDeal& deal) { return trimRight(deal[Model]) == model; };
-    return listCustomers(conditions, {.order = {DateSold}, .furtherTest = isOfModel}, progress, buyerBlock);
+    listCustomers(conditions, {.order = {DateSold}, .furtherTest = isOfModel}, progress, report, buyerBlock);
 }
 
 PrintedReport PrintAnyRpt(const Report& report, const PrintJob& job) {

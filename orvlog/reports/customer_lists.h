@@ -8,12 +8,12 @@
 namespace office::orvlog {
 
 /// Every buyer, in lines or as labels.
-Report DoCustFile(const Conditions& conditions, const Progress& progress);
+void DoCustFile(const Conditions& conditions, const Progress& progress, Report& report);
 /// The buyers whose purchase, or the buyers and co-buyers whose birthday, falls on the days of the range.
-Report DoAnnv_DOB(const Conditions& conditions, const Progress& progress);
+void DoAnnv_DOB(const Conditions& conditions, const Progress& progress, Report& report);
 /// The buyers who could have taken a service contract and did not.
-Report DoSrvCnt(const Conditions& conditions, const Progress& progress);
-Report DoModel(const Conditions& conditions, const Progress& progress);
+void DoSrvCnt(const Conditions& conditions, const Progress& progress, Report& report);
+void DoModel(const Conditions& conditions, const Progress& progress, Report& report);
 
 /// Any of these lists but the labels.
 PrintedReport PrintAnyRpt(const Report& report, const PrintJob& job);

@@ -39,9 +39,8 @@ std::string columnHeads() {
 
 }  // namespace
 
-Report DoGrossSale(const Conditions& conditions, const Progress& progress) {
+void DoGrossSale(const Conditions& conditions, const Progress& progress, Report& report) {
     const Query query{.order = {DateSold}, .fields = {ByLName, StkNbr, Year, Make, Model, UnitPrft, Pack}};
-    Report report;
     Profit total;
     Profit subtotal;
     std::string salesperson;
@@ -59,7 +58,6 @@ Report DoGrossSale(const Conditions& conditions, const Progress& progress) {
     });
     if (conditions.bySalesperson()) closeGroup();
     report.totals = total.columns();
-    return report;
 }
 
 PrintedReport PrintGSR(const Report& report, const PrintJob& job) {

@@ -8,7 +8,7 @@
 namespace office::orvlog {
 
 /// By salesperson, each run of deals under one name is a group with its subtotal.
-Report DoGrossSale(const Conditions& conditions, const Progress& progress);
+void DoGrossSale(const Conditions& conditions, const Progress& progress, Report& report);
 PrintedReport PrintGSR(const Report& report, const PrintJob& job);
 
 }  // namespace office::orvlog

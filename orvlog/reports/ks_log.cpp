@@ -64,12 +64,11 @@ std::string printedDeal(std::span<const std::string> lines) {
 
 }  // namespace
 
-Report DoKSLog(const Conditions& conditions, const Progress& progress) {
+void DoKSLog(const Conditions& conditions, const Progress& progress, Report& report) {
     const Query query{.order = {DateSold},
                       .salespersonKey = SalespersonKey::Last,
                       .fields = {ByLName, StkNbr, Year, Make, Model, FinanceSrc, Term, APR, FinRes, SrvRes, LifeRes,
                                  AHRes, PrftAmt1, PrftAmt2, PrftAmt3}};
-    Report report;
     Income total;
     selectDeals(conditions, query, progress, [&](const SoldDeal& deal) {
         const Income income = incomeOf(deal);
@@ -78,7 +77,6 @@ Report DoKSLog(const Conditions& conditions, const Progress& progress) {
         total.add(income);
     });
     report.totals = total.columns();
-    return report;
 }
 
 PrintedReport PrintKSLog(const Report& report, const PrintJob& job) {

@@ -8,7 +8,7 @@
 namespace office::orvlog {
 
 /// Two lines and an empty one for each deal. It has no groups: the salesperson only orders the deals of one day.
-Report DoKSLog(const Conditions& conditions, const Progress& progress);
+void DoKSLog(const Conditions& conditions, const Progress& progress, Report& report);
 /// One line of 134 columns for each deal.
 PrintedReport PrintKSLog(const Report& report, const PrintJob& job);
 

@@ -62,14 +62,12 @@ std::string ConvertLetters(std::string_view source) {
     return converted;
 }
 
-std::vector<Addressee> DoLetters(const Conditions& conditions, const Progress& progress) {
+void DoLetters(const Conditions& conditions, const Progress& progress, std::vector<Addressee>& addressees) {
     const Query query{
         .order = {DateSold},
         .salespersonKey = SalespersonKey::Last,
         .fields = {ByFirstMI, ByLName, ByAdr, ByCity, ByStateZip, Year, Make, Model, CByFirstMI, CByLName}};
-    std::vector<Addressee> addressees;
     selectDeals(conditions, query, progress, [&](const SoldDeal& deal) { addressees.push_back(addresseeOf(deal)); });
-    return addressees;
 }
 
 std::vector<std::string> readLetterTemplate(LetterKind kind) {

@@ -30,7 +30,8 @@ struct Addressee {
 /// Only the first capital of each word stays one: "JOHN Q" becomes "John Q".
 std::string ConvertLetters(std::string_view source);
 
-std::vector<Addressee> DoLetters(const Conditions& conditions, const Progress& progress);
+/// Raises when the log cannot be read; those listed by then stay.
+void DoLetters(const Conditions& conditions, const Progress& progress, std::vector<Addressee>& addressees);
 
 /// Raises when the kind's template cannot be read.
 std::vector<std::string> readLetterTemplate(LetterKind kind);

@@ -9,7 +9,8 @@ struct ReportDefinition {
     ReportKind kind;
     const char* windowCaption;
     const char* title;
-    Report (*build)(const Conditions&, const Progress&);
+    /// Fills an empty report. Raises when the log cannot be read; the lines made by then stay, without totals.
+    void (*build)(const Conditions&, const Progress&, Report&);
     PrintedReport (*print)(const Report&, const PrintJob&);
     /// In the program's folder, for printing to a file.
     const char* file;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "orvlog/records/log_fields.h"
-#include "orvlog/records/maintenance.h"
 #include "orvlog/reports/conditions.h"
 #include "platform/database/table.h"
+#include "platform/runtime/progress.h"
 
 namespace office::orvlog {
 

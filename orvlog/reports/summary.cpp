@@ -166,7 +166,7 @@ std::string columnHeads() {
 
 }  // namespace
 
-Report DoSummary(const Conditions& conditions, const Progress& progress) {
+void DoSummary(const Conditions& conditions, const Progress& progress, Report& report) {
     const Query query{.order = {DateSold},
                       .fields = {Pack, UnitPrft, Term, FinRes, SrvRes, SrvElig, LifeRes, AHRes, LAHElig, PrftAmt1,
                                  PrftAmt2, PrftAmt3}};
@@ -178,10 +178,9 @@ Report DoSummary(const Conditions& conditions, const Progress& progress) {
         entry->second.count(deal);
     });
 
-    Report report{.headingWidth = summaryWidth};
+    report.headingWidth = summaryWidth;
     for (const std::string& name : names) report.linesOf(name) = analyses.at(name).lines();
     if (names.empty()) report.linesOf() = Analysis().lines();
-    return report;
 }
 
 PrintedReport PrintSummary(const Report& report, const PrintJob& job) {

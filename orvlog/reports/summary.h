@@ -8,7 +8,7 @@
 namespace office::orvlog {
 
 /// One block of figures for the dealership, or one for each salesperson.
-Report DoSummary(const Conditions& conditions, const Progress& progress);
+void DoSummary(const Conditions& conditions, const Progress& progress, Report& report);
 PrintedReport PrintSummary(const Report& report, const PrintJob& job);
 
 }  // namespace office::orvlog

@@ -109,6 +109,7 @@ void DealBoxes::CalcTotals() {
 }
 
 void DealBoxes::txtOrv_GotFocus(LogField field) {
+    onEnterBox.raise();
     TextBox& box = (*this)[field];
     if (const auto text = textOnEntering(field, box.text())) {
         box.setText(*text);

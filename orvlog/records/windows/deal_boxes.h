@@ -20,6 +20,8 @@ public:
 
     explicit DealBoxes(Container& surface);
 
+    /// Before a box that has got the focus takes note of its text.
+    Event<> onEnterBox;
     /// The keys that a box does not act on itself.
     Event<Key&> onSpecialKey;
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "orvlog/records/maintenance.h"
 #include "platform/forms/controls.h"
+#include "platform/runtime/progress.h"
 
 namespace office::orvlog {
 

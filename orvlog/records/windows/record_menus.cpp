@@ -4,6 +4,7 @@
 #include "common/windows/help_window.h"
 #include "common/windows/print_prompts.h"
 #include "orvlog/records/log_table.h"
+#include "orvlog/records/maintenance.h"
 #include "orvlog/records/orv_main.h"
 #include "orvlog/records/record_printout.h"
 #include "orvlog/records/windows/record_window.h"

@@ -62,7 +62,8 @@ void frmOrv::arrangeTabOrder() {
 void frmOrv::handleRecords() {
     boxes_.bindTo(dtaOrv);
     boxes_.onSpecialKey("SPECIAL KEYS", [this](Key& key) { SpecialKeys(key); });
-    boxes_[DateSold].onGotFocus(DealBoxes::errorTitle, [this] { editor_.addIfNoRecord(); });
+    // In any box, since what is typed without a deal would be stored nowhere.
+    boxes_.onEnterBox(DealBoxes::errorTitle, [this] { editor_.addIfNoRecord(); });
     dtaOrv.onValidate(dataErrorTitle, [this](DataAction action) { dtaOrv_Validate(action); });
     dtaOrv.onReposition(dataErrorTitle, [this] { boxes_.CalcTotals(); });
 
@@ -108,7 +109,7 @@ void frmOrv::SpecialKeys(Key& key) {
     if (key.code == 'S' && (key.shift & ctrlAndShift) == ctrlAndShift) {
         leaveFocusedControl();
         theWindow<OrvSetUp>(*this).show();
-    } else {
+    } else if (dtaOrv.isOpen() && !dtaOrv.recordset().eof()) {
         editor_.moveByKey(key);
     }
 }
@@ -129,7 +130,7 @@ void frmOrv::cmdFind_Click() {
     const Answer byName = ask({"FIND BY LAST NAME\r(If Not Then By Stock #)"}, Buttons::YesNoCancel);
     if (byName == Answer::Yes) find("ENTER LAST NAME", LNKey, ByLName);
     if (byName == Answer::No) find("ENTER STOCK #", StkNbr, StkNbr);
-    boxes_[DateSold].setFocus();
+    if (byName == Answer::Cancel) boxes_[DateSold].setFocus();
 }
 
 bool frmOrv::settleNewDeal() {

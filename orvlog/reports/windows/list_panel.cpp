@@ -49,6 +49,7 @@ void ListPanel::open(const Conditions& conditions) {
 
 void ListPanel::fill(const Report& report) {
     list_->setItems(report.listLines());
+    if (report.totals.empty()) return;
     for (Label* foot : feet_) foot->setText(foot == feet_.front() ? report.totals : report.averages);
 }
 

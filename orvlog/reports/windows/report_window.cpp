@@ -42,21 +42,31 @@ void frmRpt::cmdCndOK_Click() {
     conditions_ = conditionsPanel_.conditions();
     conditionsPanel_.hide();
     move(reportWindow);
-    if (lettersPanel_) {
-        lettersPanel_->open();
-        readLog([this](const Progress& progress) { lettersPanel_->fill(DoLetters(conditions_, progress)); });
-        return;
-    }
+    const Hourglass hourglass;
+    lettersPanel_ ? listAddressees() : listReport();
+}
+
+void frmRpt::listAddressees() {
+    lettersPanel_->open();
+    std::vector<Addressee> addressees;
+    readLog([&](const Progress& progress) {
+        addressees.clear();
+        DoLetters(conditions_, progress, addressees);
+    });
+    lettersPanel_->fill(std::move(addressees));
+}
+
+void frmRpt::listReport() {
     listPanel_->open(conditions_);
     readLog([this](const Progress& progress) {
-        report_ = definitionOf(kind_).build(conditions_, progress);
-        listPanel_->fill(report_);
+        report_ = {};
+        definitionOf(kind_).build(conditions_, progress, report_);
     });
+    listPanel_->fill(report_);
     printPanel_->listSalespeople(report_.salespeople());
 }
 
 void frmRpt::readLog(const std::function<void(const Progress&)>& build) {
-    const Hourglass hourglass;
     std::ignore = RetryTrap().attempt([&] { progressBox_->showDuring("READING LOG", build); });
 }
 

@@ -22,6 +22,8 @@ private:
     void addListPanels();
 
     void cmdCndOK_Click();
+    void listAddressees();
+    void listReport();
     /// Runs a build under the progress box, and again after a failure for as long as the user wants.
     void readLog(const std::function<void(const Progress&)>& build);
 

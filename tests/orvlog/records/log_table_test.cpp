@@ -35,7 +35,7 @@ TEST_F(LogTable, ANewLogRefusesDuplicatesAndEmptyNames) {
     EXPECT_TRUE(raises(ErrorCode::ValueRefused, [] { logSale("JONES", ""); }));
 }
 
-TEST_F(LogTable, AnOlderLogKeepsItsRowsAndGetsTheNewerFields) {
+TEST_F(LogTable, AnOlderLogKeepsItsRowsAndGetsTheNewerFieldsWhichAnImportLeavesUnset) {
     for (const char* firstMissing : {"DelDT", "AdminFee"}) {
         makeOlderLog(firstMissing);
         logSale("SMITH", "A1");
@@ -44,6 +44,11 @@ TEST_F(LogTable, AnOlderLogKeepsItsRowsAndGetsTheNewerFields) {
 
         EXPECT_TRUE(loggedDeal("A1")["Delivered"].isNull());
         EXPECT_TRUE(raises(ErrorCode::ValueRefused, [] { addWithEmptyFee("B2"); }));
+
+        LogDeal imported;
+        imported[LogField::ByLName] = imported[LogField::StkNbr] = imported[LogField::LNKey] = "C3";
+        openLog().insert(logRow(imported));
+        EXPECT_TRUE(loggedDeal("C3")["AdminFee"].isNull());
         SoleAccess(DbPath).remove();
     }
 }

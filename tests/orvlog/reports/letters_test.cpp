@@ -21,7 +21,11 @@ protected:
                   {"Salesman", "SMITH/JONES"}});
     }
 
-    Addressee addressee() const { return DoLetters(conditions, {}).at(0); }
+    Addressee addressee() const {
+        std::vector<Addressee> addressees;
+        DoLetters(conditions, {}, addressees);
+        return addressees.at(0);
+    }
     Lines letter(const Lines& letterTemplate) const {
         return linesOf(composeLetter(letterTemplate, addressee(), "03/05/2024", "SAMPLE MOTORS"));
     }

@@ -38,7 +38,11 @@ protected:
         conditions.kind = kind;
     }
 
-    Report build() const { return definitionOf(conditions.kind).build(conditions, {}); }
+    Report build() const {
+        Report report;
+        definitionOf(conditions.kind).build(conditions, {}, report);
+        return report;
+    }
     Lines listed() const { return build().listLines(); }
     PrintedReport print(std::string salesperson = everyone, bool compressed = false) const {
         const ReportDefinition& definition = definitionOf(conditions.kind);

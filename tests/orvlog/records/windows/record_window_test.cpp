@@ -48,6 +48,19 @@ TEST_F(LogRecordWindow, AnEmptyLogStartsADealThatSaveStoresInItsProperForm) {
     EXPECT_TRUE(control("mnuReports").enabled());
 }
 
+TEST_F(LogRecordWindow, EnteringAnyBoxOfAnEmptyLogStartsADealDatedToday) {
+    Main();
+    press("F10");
+    EXPECT_EQ(text(dateSold), "03/15/2024");
+
+    expectQuestion(StartsWith("YOU ARE ABOUT TO LOSE"), Answer::Yes);
+    click("cmdCancel");
+    EXPECT_FALSE(adding());
+    click(lastName);
+    EXPECT_TRUE(adding());
+    EXPECT_EQ(focused(), dateSold);
+}
+
 TEST_F(LogRecordWindow, ARefusedDealStaysAsTypedAndCancelDropsItWhole) {
     startWithThreeDeals();
     typeNewDeal("TWIN", "a1");

@@ -192,6 +192,17 @@ TEST_F(ReportWindowTest, ALogThatCannotBeReadOffersRetryAndLeavesNothingToPrint)
     EXPECT_FALSE(ExistFile("SumRpt.DOC"));
 }
 
+TEST_F(ReportWindowTest, ABuildThatIsGivenUpListsWhatItHadReadWithoutTotals) {
+    start(2);
+    logDeals({{"DateSold", "03/02/2024"}, {"Pack", "1E30"}});
+    inReport(ReportKind::GrossSales, [this] {
+        expectQuestion(HasSubstr("Overflow"), Answer::Cancel);
+        press("Alt+O");
+        EXPECT_THAT(items("lstGSR"), ElementsAre(HasSubstr("101"), HasSubstr("102")));
+        EXPECT_EQ(text("lblGSRTtl"), "000000.00 000000.00 000000.00");
+    });
+}
+
 TEST_F(ReportWindowTest, LabelsGoToTheParallelPortAndTestLabelsToTheChosenPrinter) {
     start();
     setenv("LPT1", (office.root() + "/ORV/PORT").c_str(), 1);
