@@ -75,9 +75,22 @@ inline Deal finishedDeal() {
                   .License = "ABC 123",
                   .Odom = "15210 MI",
                   .Status = "U"};
-    deal.Trd1 = {"T100",   "2015", "COMET",      "TRAIL", "PICKUP",     "RED",   "8", "TRADESERIAL0000019",
-                 "OLD 1",  "KY",   "01/31/2025", "88000", "ONE\r\nTWO", "CLEAN", "",  "NORTH BANK",
-                 "COACH 7"};
+    deal.Trd1 = {.StkNbr = "T100",
+                 .Year = "2015",
+                 .Make = "COMET",
+                 .Model = "TRAIL",
+                 .Body = "PICKUP",
+                 .Color = "RED",
+                 .NoCyl = "8",
+                 .SerialNo = "TRADESERIAL0000019",
+                 .License = "OLD 1",
+                 .LicST = "KY",
+                 .LicExp = "01/31/2025",
+                 .Odom = "88000",
+                 .Descr = "ONE\r\nTWO",
+                 .Comment = "CLEAN",
+                 .LienHldr = "NORTH BANK",
+                 .CoachNbr = "COACH 7"};
     deal.Trd2 = {.StkNbr = "T200BCD", .Year = "2009"};
     deal.SrvMonths = "48";
     deal.SrvMiles = "60000";
