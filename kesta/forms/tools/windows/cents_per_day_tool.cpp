@@ -13,7 +13,9 @@ constexpr Twips withoutColumn = 2400;
 class CentsPerDayTool : public DeskTool {
 public:
     explicit CentsPerDayTool(Window& window)
-        : DeskTool(window, {3, {20, 20, 3740, 2900}, "P:", "lblCPD", "lblCentsPD"}),
+        : DeskTool(
+              window,
+              {.index = 3, .at = {20, 20, 3740, 2900}, .code = "P:", .captions = "lblCPD", .figures = "lblCentsPD"}),
           Line1(panel_.surface.add<Line>({.name = "Line1"})),
           Line2(panel_.surface.add<Line>({.name = "Line2"})) {
         const TrialPricing price = trialPricing(KSFlags.settings, worksheetChecks(), CalcMode::Full, messages_);

@@ -15,7 +15,13 @@ std::string whole(Currency amount) {
 class MortgageTool : public DeskTool {
 public:
     explicit MortgageTool(Window& window)
-        : DeskTool(window, {5, {20, 0, 5620, 6020}, "M:", "lblMG", "lblMort", "txtMort", /*figuresWiden=*/false}) {
+        : DeskTool(window, {.index = 5,
+                            .at = {20, 0, 5620, 6020},
+                            .code = "M:",
+                            .captions = "lblMG",
+                            .figures = "lblMort",
+                            .inputs = "txtMort",
+                            .figuresWiden = false}) {
         window.setText("MORTGAGE COMPARISON");
         addGivens();
         addResults();

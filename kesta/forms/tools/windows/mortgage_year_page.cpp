@@ -25,7 +25,13 @@ std::string widened(std::string heading) {
 }  // namespace
 
 MortgageYearPage::MortgageYearPage(Window& window)
-    : panel_(window, {6, {260, 1560, 5180, 4340}, "A:", "lblMG2", "lblMort2", "", /*figuresWiden=*/false}) {
+    : panel_(window, {.index = 6,
+                      .at = {260, 1560, 5180, 4340},
+                      .code = "A:",
+                      .captions = "lblMG2",
+                      .figures = "lblMort2",
+                      .figuresWiden = false,
+                      .framed = true}) {
     panel_.surface.setVisible(false);
     addSummary();
     addTable();
@@ -79,6 +85,7 @@ void MortgageYearPage::addTotals() {
 void MortgageYearPage::place(Rect at) {
     panel_.surface.move(at);
     panel_.AdjToScreen(at.width, at.height);
+    reduced_.principalPaid->setLeft(reduced_.openingBalance->left());
     Line3->move({0, Label3->top() - 85, at.width, 0});
     if (screen().height != designScreenHeight) Label3->setText(widened(tableHeading));
     alignColumnsWithHeading();

@@ -26,7 +26,7 @@ constexpr RollOption options[] = {
     {RollFigure::Pickups, "Pickup Payments", nullptr, 1800, "Adjust Pickup Payment to get New Payment entered below"},
 };
 
-/// From here the window no longer hides the figures that it rolls.
+/// Where the window moves to once a figure is being chosen.
 constexpr Twips asideLeft = 3500;
 
 const Font boldFont = {.bold = true};

@@ -33,7 +33,7 @@ ToolPanel::ToolPanel(Window& window, const Plan& plan)
     : surface(window.add<Panel>({.name = memberName("pbxTool", plan.index),
                                  .at = plan.at,
                                  .tag = "H#" + std::to_string(plan.at.height) + "W#" + std::to_string(plan.at.width),
-                                 .border = true})),
+                                 .border = plan.framed})),
       plan_(plan),
       captions_(plan.captions),
       figures_(plan.figures),

@@ -22,6 +22,7 @@ public:
         std::string code = {};  ///< None: the panel is never scaled.
         std::string captions = {}, figures = {}, inputs = {};
         bool figuresWiden = true;
+        bool framed = false;
     };
 
     static constexpr Twips figureWidth = 940;
