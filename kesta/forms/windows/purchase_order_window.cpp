@@ -37,9 +37,9 @@ frmPOInfo::frmPOInfo() : Window({.name = "frmPOInfo", .text = "PO INFO SCREEN", 
     onLoad("PO INFO FORM LOAD", [this] { Form_Load(); });
 }
 
-void frmPOInfo::addCaption(Design design) {
+Label& frmPOInfo::addCaption(Design design) {
     design.tag = "P:L%";
-    add<Label>(design);
+    return add<Label>(design);
 }
 
 void frmPOInfo::addConditionLines() {
@@ -55,11 +55,11 @@ void frmPOInfo::addConditionLines() {
                 .at = {120, 1260, 870, 165},
                 .text = "VERBAGE:",
                 .font = {.size = 6.75, .bold = true, .underline = true}});
-    addCaption({.name = "lblASIS",
-                .at = {1100, 1260, 2640, 330},
-                .text = "<ALT-A> Sold ASIS No Warranty    <ALT-S> Except Srv Cnt Info",
-                .font = {.size = 6.75},
-                .multiLine = true});
+    lblASIS = &addCaption({.name = "lblASIS",
+                           .at = {1100, 1260, 2640, 330},
+                           .text = "<ALT-A> Sold ASIS No Warranty    <ALT-S> Except Srv Cnt Info",
+                           .font = {.size = 6.75},
+                           .multiLine = true});
 }
 
 void frmPOInfo::addOptionLines() {
@@ -82,7 +82,11 @@ void frmPOInfo::Form_Load() {
 }
 
 void frmPOInfo::AdjToScreen() {
-    WindowScaler(*this).AdjToScreen({.areas = {{"P:", *this}}, .sizeRule = enlargeLines});
+    const auto putHintOnOneLine = [this] {
+        const Twips left = width() / 4;
+        lblASIS->move({left, lblASIS->top(), clientWidth() - left, lblASIS->height()});
+    };
+    WindowScaler(*this).AdjToScreen({.areas = {{"P:", *this}}, .sizeRule = enlargeLines, .after = putHintOnOneLine});
 }
 
 void frmPOInfo::txtCndWarr_KeyDown(Key& key) {

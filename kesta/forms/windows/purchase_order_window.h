@@ -11,7 +11,7 @@ public:
     frmPOInfo();
 
 private:
-    void addCaption(Design design);
+    Label& addCaption(Design design);
     void addConditionLines();
     void addOptionLines();
     void bind(TextBox& line, const Trap& trap, std::string& variable);
@@ -22,6 +22,7 @@ private:
     void setCondition(int number, std::string_view text);
 
     BoxScheme scheme_;
+    Label* lblASIS = nullptr;
     ControlArray<TextBox> txtCndWarr{"txtCndWarr"};
     ControlArray<TextBox> txtDlrAdd{"txtDlrAdd"};
 };
