@@ -28,8 +28,6 @@ private:
 
 Window::Window(const Design& design) : Container(this, design, new Shell), client_(new QWidget(widget())) {
     static_cast<Shell*>(widget())->owner = this;
-    // Qt marks the focused button only in a window that has this.
-    widget()->setAttribute(Qt::WA_KeyboardFocusChange);
     state_.visible = false;
     centred_ = left() == 0 && top() == 0;
     Window::drawText();
@@ -82,6 +80,8 @@ void Window::appear(bool modal) {
         widget()->winId();
         if (modal && below) widget()->windowHandle()->setTransientParent(below->widget()->windowHandle());
         widget()->show();
+        // Qt marks the focused button only in a window that has this, and showing a window clears it.
+        widget()->setAttribute(Qt::WA_KeyboardFocusChange);
     }
     widget()->raise();
     widget()->activateWindow();
