@@ -68,7 +68,11 @@ private:
                                             .font = boldFont,
                                             .visible = caption != nullptr,
                                             .checked = option.figure == RollFigure::CashDown});
-        button.onGotFocus("TOOLS ROLL OPT", [this] { window_.setLeft(asideLeft); });
+        button.onGotFocus("TOOLS ROLL OPT", [this, &button] {
+            // The window leaves the pointer before the mouse button is up, so the click itself would be lost.
+            button.setChecked(true);
+            window_.setLeft(asideLeft);
+        });
     }
 
     RollFigure chosenFigure() const {
