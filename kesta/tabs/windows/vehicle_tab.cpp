@@ -165,10 +165,6 @@ Control& VehicleTab::firstField() {
     return boxes[stockNumberBox];
 }
 
-const std::string& VehicleTab::stockNumberText() const {
-    return boxes[stockNumberBox].text();
-}
-
 bool& VehicleTab::showsFirst() const {
     return KSFlags.*tabDesigns[kind_].showsFirst;
 }

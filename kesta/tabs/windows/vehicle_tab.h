@@ -18,7 +18,6 @@ public:
     void showVehicle(int number);
     /// Offers the coach number and renames the body, as the RV settings say.
     void showRVFields();
-    const std::string& stockNumberText() const;
 
     /// txtSale or txtTrade.
     ControlArray<TextBox> boxes;

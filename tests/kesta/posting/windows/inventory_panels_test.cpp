@@ -43,7 +43,7 @@ TEST_F(InventoryPanelsTest, AVehicleIsFoundAndTakenWithTheKeyboardAlone) {
     });
     EXPECT_EQ(deal.Sale1.Make, "ZEPHYR");
     EXPECT_EQ(text("lblStkNbr"), "B2");
-    EXPECT_EQ(worksheet().sale.stockNumberText(), "B2");
+    EXPECT_EQ(text("txtSale[0]"), "B2");
     EXPECT_EQ(text(dealBox(retail_box::CashPrice)), "12500.00");
     EXPECT_EQ(text(leaseBox(lease_box::CapCost)), "12500.00");
     EXPECT_EQ(deal.AmtFin, 12500_money);

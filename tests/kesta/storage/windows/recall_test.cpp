@@ -115,6 +115,42 @@ TEST_F(RecallTest, ABalloonDoesNotPriceTheHalfFilledScreen) {
     EXPECT_EQ(deal.Balloon, 8000_money);
 }
 
+TEST_F(RecallTest, TheSideTabsComeBack) {
+    const struct {
+        frmKesta::Tab tab;
+        const char *box, *typed;
+    } entries[] = {
+        {frmKesta::ExtrasPage, "txtGAPIns", "450.25"},  {frmKesta::ExtrasPage, "txtAdd[15]", "99.50"},
+        {frmKesta::CustomerPage, "txtCust[0]", "DOE"},  {frmKesta::SalePage, "txtSale[2]", "FABLE"},
+        {frmKesta::TradePage, "txtTrade[2]", "GOBLIN"}, {frmKesta::CarInsurancePage, "txtCarIns[9]", "P-17"},
+    };
+    start();
+    enterLoan();
+    for (const auto& [tab, box, typed] : entries) {
+        clickTab("KSTab", tab);
+        fill(box, typed);
+    }
+    clickTab("KSTab", frmKesta::ExtrasPage);
+    click("chkAddTax[15]");
+    clickTab("KSTab", frmKesta::DealTab);
+    save("4512");
+
+    restart("..\\DEALS\\4512.W|");
+    EXPECT_EQ(text("lblExtrasAmt"), "549.75");
+    EXPECT_FALSE(checked("chkAddTax[15]"));
+    for (const auto& [tab, box, typed] : entries) {
+        clickTab("KSTab", tab);
+        EXPECT_EQ(text(box), typed);
+    }
+}
+
+TEST_F(RecallTest, AnUnreadableFileOnTheCommandLineGivesABlankDeskAndNoFormsMenu) {
+    expectMessage(HasSubstr("GONE.W"), "RECALL DEAL");
+    start("..\\DEALS\\GONE.W");
+    EXPECT_EQ(front(), "frmKesta");
+    EXPECT_EQ(text("lblStock"), "");
+}
+
 TEST_F(RecallTest, WorksOutBothRecaps) {
     start();
     enterLoan();

@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "kesta/worksheet/windows/side_windows.h"
 #include "tests/kesta/storage/windows/storage_test.h"
 
 namespace office::kesta {
@@ -123,16 +122,18 @@ TEST_F(StoreWindowTest, AFailedStoreIsReportedOnceAndCanBeTriedAgain) {
     EXPECT_THAT(dealFiles(), ElementsAre("4513.W"));
 }
 
-TEST_F(StoreWindowTest, BeforePrintingItStoresUnseenAndSaysWhetherItDid) {
+TEST_F(StoreWindowTest, TheFormsCommandStoresUnaskedAndStopsIfThatFails) {
     plant("4512.W", "BEFORE");
     start("..\\DEALS\\4512.W|");
     deal.By.LName = "AFTER";
-    EXPECT_TRUE(showStoreWindow('A'));
+    whenShown("frmMenu", closeWindow);
+    press("Ctrl+F");
     EXPECT_THAT(indexedDeals(), ElementsAre("4512 AFTER"));
 
     const FullDisk disk;
     expectMessage(testing::_, "S/R - STORE CMD");
-    EXPECT_FALSE(showStoreWindow('A'));
+    press("Ctrl+F");
+    EXPECT_EQ(front(), "frmKesta");
 }
 
 TEST_F(StoreWindowTest, RecallsOnlyTheFileThatIsNamed) {
