@@ -70,7 +70,7 @@ DealBoxes::DealBoxes(Container& surface)
 }
 
 void DealBoxes::addCaptions(Container& surface) {
-    for (const auto& [index, text, left, top, width] : layout::captions)
+    for (const auto& [text, index, left, top, width] : layout::captions)
         lblOrv.add(surface, index, captionDesign("", text, left, top, width));
     surface.add<Label>(captionDesign("Label1", "BUYER", 980, 1200, 630));
     surface.add<Label>(captionDesign("Label2", "SPOUSE", 860, 1500, 750));
