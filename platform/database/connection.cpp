@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/database/sql.h"
 #include "platform/files/descriptor.h"
 #include "platform/files/file_system.h"
 #include "platform/files/paths.h"
@@ -25,6 +26,13 @@ std::string brokenRule(const std::string& message) {
     return contains(message, ": ") ? after(message, ": ") : message;
 }
 
+/// Answers yyyymmdd for a month/day/year text, and Null for any other.
+void dayNumber(sqlite3_context* call, int /*count*/, sqlite3_value** arguments) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(*arguments));
+    if (const auto date = Date::parse(text ? text : ""))
+        sqlite3_result_int(call, (date->year() * 100 + date->month()) * 100 + date->day());
+}
+
 }  // namespace
 
 std::shared_ptr<Connection> Connection::openShared(std::string_view path) {
@@ -44,6 +52,8 @@ Connection::Connection(std::string_view path, std::string_view shownPath)
     handle_.reset(handle);
     check(result);
     sqlite3_busy_handler(handle, waitWhileBusy, this);
+    check(sqlite3_create_function(handle, sql::dayNumberFunction, 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr,
+                                  dayNumber, nullptr, nullptr));
     // Reading the schema finds out a foreign file, and undoes what a killed writer left half done.
     execute("PRAGMA synchronous = FULL; SELECT count(*) FROM sqlite_schema");
 }

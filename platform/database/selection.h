@@ -24,6 +24,8 @@ enum class Direction { Ascending, Descending };
 struct SortKey {
     std::string field;
     Direction direction = Direction::Ascending;
+    /// A text field that holds month/day/year goes by the calendar; what is no date counts as Null.
+    bool asDate = false;
 };
 
 /// Ties, and all rows of an empty order, follow the primary key.

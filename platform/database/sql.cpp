@@ -128,7 +128,9 @@ std::string orderBy(const Table& table, Order order, Direction walk) {
     std::vector<std::string> terms;
     for (const SortKey& sortKey : order) {
         const Field& field = table.field(sortKey.field);
-        terms.push_back(comparable(field) + (sortKey.direction == walk ? "" : " DESC"));
+        const std::string term =
+            sortKey.asDate ? dayNumberFunction + ('(' + quoted(field.name) + ')') : comparable(field);
+        terms.push_back(term + (sortKey.direction == walk ? "" : " DESC"));
         if (&field == &table.primaryKey()) break;
     }
     return " ORDER BY " + join(terms, ",");

@@ -16,6 +16,9 @@ std::vector<std::size_t> allPositions(const Table& table);
 
 namespace sql {
 
+/// Every connection has this function. It serves queries only: other tools could not read a file that relied on it.
+inline constexpr char dayNumberFunction[] = "day_number";
+
 /// The table and its indexes.
 std::string createTable(const Table& table);
 std::string dropTable(const Table& table);

@@ -77,10 +77,19 @@ void ProgressBar::setMaximum(int maximum) {
 }
 
 void ProgressBar::setValue(int value) {
-    constexpr std::int64_t millisecondsBetweenPaints = 50;
     value_ = std::clamp(value, 0, maximum_);
+    paint(value_ == 0 || value_ == maximum_);
+}
+
+void ProgressBar::advance() {
+    value_ = value_ % maximum_ + 1;
+    paint(false);
+}
+
+void ProgressBar::paint(bool atOnce) {
+    constexpr std::int64_t millisecondsBetweenPaints = 50;
     const std::int64_t now = QDeadlineTimer::current().deadline();
-    if (value_ != 0 && value_ != maximum_ && now - paintedAt_ < millisecondsBetweenPaints) return;
+    if (!atOnce && now - paintedAt_ < millisecondsBetweenPaints) return;
     paintedAt_ = now;
     static_cast<QProgressBar*>(widget())->setValue(value_);
     repaintNow();

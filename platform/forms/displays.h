@@ -47,8 +47,12 @@ public:
     void setValue(int value);
     /// For a rule to move the bar with: its total becomes the maximum.
     Progress follower();
+    /// For a bar that only shows that work is going on: one step more, and back to 1 after the maximum.
+    void advance();
 
 private:
+    void paint(bool atOnce);
+
     int maximum_ = 100;
     int value_ = 0;
     std::int64_t paintedAt_ = 0;

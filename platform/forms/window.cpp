@@ -21,6 +21,15 @@ private:
         if (owner->enabled()) owner->close();
     }
 
+    /// A click must not bring a disabled window over the one that the user is to work in.
+    void changeEvent(QEvent* event) override {
+        if (event->type() != QEvent::ActivationChange || !isActiveWindow() || owner->enabled()) return;
+        if (const Window* front = frontWindow(); front && front != owner) {
+            front->widget()->raise();
+            front->widget()->activateWindow();
+        }
+    }
+
     void resizeEvent(QResizeEvent* event) override {
         if (event->spontaneous() && owner->state_.resizable) owner->resizedByUser();
     }

@@ -4,6 +4,7 @@
 #include "veq/exchange/windows/exchange_commands.h"
 #include "veq/records/veq_main.h"
 #include "veq/records/windows/record_window.h"
+#include "veq/reports/windows/report_commands.h"
 
 namespace office::veq {
 
@@ -13,6 +14,7 @@ void Main() {
 
     frmRec& window = theWindow<frmRec>();
     connectExchangeCommands(window);
+    connectReportCommands(window);
     window.show();
     window.tabVeq.setFocus();
 }

@@ -106,7 +106,7 @@ void deliver(QWidget& widget, QEvent& event) {
 bool Mouse::press(Control& control, const QWidget& target) {
     Focus& focus = Focus::instance();
     pressedControl = nullptr;
-    if (!control.window().shown()) return false;
+    if (!control.window().shown() || !control.window().enabled()) return false;
     focus.bringToFront(control.window());
     if (!control.usable()) return false;
 

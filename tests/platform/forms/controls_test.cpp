@@ -185,6 +185,8 @@ TEST_F(Controls, AProgressBarClampsItsValueAndNeverRaises) {
     EXPECT_EQ(bar.value(), 0);
     bar.setValue(11);
     EXPECT_EQ(bar.value(), 10);
+    bar.advance();
+    EXPECT_EQ(bar.value(), 1);
     bar.setMaximum(0);
     bar.setValue(5);
     EXPECT_EQ(bar.value(), bar.maximum());
