@@ -15,6 +15,9 @@ constexpr int semiMonthly = 24;
 constexpr int biWeekly = 26;
 constexpr int weekly = 52;
 
+/// A deal can lose its life plan, its A&H plan and its balloon, and each loss can bring about the next.
+constexpr int mostRepricings = 3;
+
 std::string shown(Currency amount) {
     return Format(amount, moneyPicture);
 }
@@ -56,8 +59,9 @@ public:
         : deal_(deal), settings_(settings), checks_(checks), txtDeal_(txtDeal) {}
 
     RetailResults run(Messages& messages) {
-        if (!priceAsEntered(messages)) priceOnceMore(messages);
-        keepScheduleTruthful();
+        bool settled = priceAsEntered(messages);
+        for (int count = 0; !settled && count < mostRepricings; ++count) settled = priceAgain(messages);
+        keepTermsTruthful();
         steps_.attempt([&] { deal_.FirstPmtDt = firstPaymentDate(deal_.DealDate, deal_.PmtDays); });
         steps_.attempt([&] { deal_.LastPmtDt = lastPaymentDate(deal_.FirstPmtDt, deal_.Term, deal_.PmtSched); });
         showFigures();
@@ -82,16 +86,20 @@ private:
     }
 
     /// The user need not hear the same complaint twice.
-    void priceOnceMore(Messages& messages) {
+    bool priceAgain(Messages& messages) {
         Messages further;
-        priceAsEntered(further);
+        const bool settled = priceAsEntered(further);
         for (const Message& message : further) {
             if (std::ranges::find(messages, message) == messages.end()) messages.push_back(message);
         }
+        return settled;
     }
 
-    /// Balloon and net-life deals are priced monthly whatever was picked, and the contract must say so.
-    void keepScheduleTruthful() {
+    /// Balloon and net-life deals are priced monthly whatever was picked, and net life is priced without a balloon.
+    /// The screen and the contract must say so.
+    void keepTermsTruthful() {
+        std::string& balloonBox = txtDeal_[retail_box::Balloon];
+        if (hasNetLife(deal_) && Val(balloonBox) > 0) balloonBox = shown(deal_.Balloon);
         if (deal_.Balloon <= 0_money && !hasNetLife(deal_)) return;
         deal_.PmtSched = monthsPerYear;
         results_.madeMonthly = true;

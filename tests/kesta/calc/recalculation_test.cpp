@@ -117,6 +117,29 @@ TEST_F(RetailRecalculation, FiguresNeverBelongToAPlanOrBalloonThatWasUndone) {
     EXPECT_EQ(deal.PmtSched, 52);
 }
 
+TEST_F(RetailRecalculation, OneRecalculationSettlesLossesThatFollowFromEachOther) {
+    // Net life hides the balloon from the first pricing; the second finds that there is no MSRP to derive it from.
+    deal.LFCd = "NS";
+    txtDeal[retail_box::Balloon] = "5000";
+    EXPECT_EQ(recalculate().lblMPAmt, "332.14");
+    EXPECT_EQ(txtDeal[retail_box::Balloon], "0.00");
+}
+
+TEST_F(RetailRecalculation, NetLifeDisplacesTheBalloonOnlyWhileItIsPaidFor) {
+    deal.Msrp = 10'000_money;
+    deal.BlnPct = 40;
+    txtDeal[retail_box::Balloon] = "4000";
+    deal.LFCd = "NS";
+    recalculate();
+    EXPECT_EQ(txtDeal[retail_box::Balloon], "4000.00");
+
+    checks.chkInputPrem = true;
+    deal.LFCd = "NS";
+    deal.LifePrem = 150_money;
+    EXPECT_EQ(recalculate().lblMPAmt, "337.12");
+    EXPECT_EQ(txtDeal[retail_box::Balloon], "0.00");
+}
+
 TEST_F(RetailRecalculation, ADealThatIsPricedMonthlySaysSo) {
     deal.PmtSched = 52;
     deal.Msrp = 10'000_money;
