@@ -43,6 +43,7 @@ public:
     /// Rounds to four decimals, halves to even.
     friend Currency operator/(Currency amount, std::integral auto count) { return amount.over(count); }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it mistakes the 0 that an ordering is compared with for a pointer.
     constexpr auto operator<=>(const Currency&) const = default;
 
 private:
