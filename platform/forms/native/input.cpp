@@ -32,6 +32,7 @@ bool isInput(QEvent::Type type) {
         case QEvent::KeyPress:
         case QEvent::InputMethod:
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
         case QEvent::ContextMenu:
         case QEvent::DragEnter: return true;
@@ -58,6 +59,8 @@ private:
         switch (event.type()) {
             case QEvent::KeyPress: Keyboard::press(control.window(), static_cast<QKeyEvent&>(event)); break;
             case QEvent::InputMethod: compose(control, static_cast<QInputMethodEvent&>(event)); break;
+            // The second press of a double click arrives under this name alone, and the focus may have moved since.
+            case QEvent::MouseButtonDblClick:
             case QEvent::MouseButtonPress: pressMouse(control, target, static_cast<QMouseEvent&>(event)); break;
             case QEvent::MouseButtonRelease: releaseMouse(control, target, static_cast<QMouseEvent&>(event)); break;
             default: break;

@@ -68,6 +68,15 @@ TEST_F(EventOrder, FocusEventsWaitForTheHandlerThatCausedThem) {
     EXPECT_THAT(taken(), ElementsAre("handler ends", "lost first", "got third"));
 }
 
+TEST_F(EventOrder, AQuickSecondClickBringsTheFocusBack) {
+    click("first");
+    press("Tab");
+    clickAgain("first");
+    type("7");
+    EXPECT_EQ(form.first.text(), "7");
+    EXPECT_EQ(form.second.text(), "");
+}
+
 TEST_F(EventOrder, TheFieldIsLeftBeforeEveryKindOfCommand) {
     const std::pair<std::function<void()>, Log> commands[] = {
         {[] { press("Alt+S"); }, {"lost first", "save", "got first"}},

@@ -140,6 +140,13 @@ void WindowTest::click(std::string_view name) {
     settle();
 }
 
+void WindowTest::clickAgain(std::string_view name) {
+    QWidget& widget = *reachable(find(name)).widget();
+    for (const auto type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+        sendMouse(widget, type, widget.rect().center());
+    settle();
+}
+
 void WindowTest::fill(std::string_view name, std::string_view characters) {
     click(name);
     Control& box = find(name);

@@ -29,6 +29,8 @@ public:
     static void type(std::string_view characters);
     static void paste(std::string_view text);
     static void click(std::string_view name);
+    /// So soon after a click on the same place that the two make a double click.
+    static void clickAgain(std::string_view name);
     /// Clicks the box, types over all it holds, and leaves it with Tab.
     static void fill(std::string_view name, std::string_view characters);
     /// Picks the item of a list or combo with the mouse.
