@@ -83,7 +83,7 @@ CentsPerDay CalcCPD(const Deal& deal, const TrialPricing& price, Messages& messa
     return result;
 }
 
-std::string centsPerDaySheet(const CentsPerDay& costs) {
+std::string PrtCPD(const CentsPerDay& costs) {
     namespace words = cents_per_day_wording;
     constexpr std::size_t withColumn = 20;
     constexpr std::size_t withoutColumn = 50;

@@ -33,6 +33,7 @@ inline constexpr std::string_view service = "SERVICE PROTECTION";
 /// Prices a copy of the deal under each of the four plans. A premium that covers no days counts as 0, with a message.
 CentsPerDay CalcCPD(const Deal& deal, const TrialPricing& price, Messages& messages);
 
-std::string centsPerDaySheet(const CentsPerDay& costs);
+/// The sheet, as it goes to the printer.
+std::string PrtCPD(const CentsPerDay& costs);
 
 }  // namespace office::kesta

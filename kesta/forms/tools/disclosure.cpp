@@ -85,7 +85,7 @@ Disclosure disclosureOf(const Deal& deal) {
     return deal.LseMode ? leaseDisclosure(deal) : retailDisclosure(deal);
 }
 
-std::string disclosureSheet(const Disclosure& disclosure) {
+std::string PrtDisclosure(const Disclosure& disclosure) {
     namespace words = disclosure_wording;
     const auto field = [](std::string_view figure) { return PrtValue(figure, 10); };
 

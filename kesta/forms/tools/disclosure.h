@@ -31,6 +31,8 @@ inline constexpr Wording payment = {.after = "Per Month"};
 }  // namespace disclosure_wording
 
 Disclosure disclosureOf(const Deal& deal);
-std::string disclosureSheet(const Disclosure& disclosure);
+
+/// The sheet, as it goes to the printer.
+std::string PrtDisclosure(const Disclosure& disclosure);
 
 }  // namespace office::kesta

@@ -12,7 +12,7 @@ std::optional<GasSavings> GasMlCalc(const GasInputs& inputs, const Deal& deal) {
                       .effectivePayment = dollars(deal.MoPmt - Currency::fromDouble(monthly))};
 }
 
-std::string gasMileageSheet(const GasMileagePage& page) {
+std::string PrtGasMl(const GasMileagePage& page) {
     namespace words = gas_wording;
     ColumnWriter sheet = letterhead(words::title, page.date, words::customer.around(page.customer));
     const auto writeFigure = [&](const Wording& wording, std::string_view figure) -> ColumnWriter& {

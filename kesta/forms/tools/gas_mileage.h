@@ -44,6 +44,7 @@ inline constexpr Wording effectivePayment = {"Effective Monthly Payment"};
 /// Against the retail deal's term and payment. None until both mileages are known.
 std::optional<GasSavings> GasMlCalc(const GasInputs& inputs, const Deal& deal);
 
-std::string gasMileageSheet(const GasMileagePage& page);
+/// The sheet, as it goes to the printer.
+std::string PrtGasMl(const GasMileagePage& page);
 
 }  // namespace office::kesta

@@ -39,7 +39,8 @@ Currency Deal::*amountOf(RollFigure figure, const DealSide& side) {
     }
 }
 
-double readFigure(RollFigure figure, const Deal& deal) {
+/// Reads the figure as it is rolled.
+double VarList(RollFigure figure, const Deal& deal) {
     if (figure == RollFigure::Rate) return deal.LseMode ? deal.LseRate * leaseRateScale(deal) : deal.Apr;
     if (figure == RollFigure::Pickups) return (deal.Pickup1 + deal.Pickup2).toDouble();
     return (deal.*amountOf(figure, activeSide(deal))).toDouble();
@@ -51,7 +52,8 @@ void writePickups(Currency total, Deal& deal) {
     deal.Pickup1 = total - deal.Pickup2;
 }
 
-void writeFigure(RollFigure figure, double value, Deal& deal) {
+/// Writes the figure back into the deal.
+void VarList1(RollFigure figure, double value, Deal& deal) {
     if (figure == RollFigure::Pickups) {
         writePickups(Currency::fromDouble(value), deal);
     } else if (figure != RollFigure::Rate) {
@@ -71,7 +73,7 @@ public:
           target_(target),
           price_(price),
           agreedPrice_(deal.CashPrice),
-          value_(readFigure(figure, deal)) {}
+          value_(VarList(figure, deal)) {}
 
     std::optional<Deal> run() {
         const auto steps = isRate() ? std::span<const double>(rateSteps) : moneySteps;
@@ -108,11 +110,11 @@ private:
     bool crossTarget(double step, bool coarsest) {
         const int side = signOf(excess());
         do {
-            const double figureBefore = readFigure(figure_, deal_);
+            const double figureBefore = VarList(figure_, deal_);
             const Currency excessBefore = excess();
             if (!tryValue(cutToHundredths(value_ + step * wantedLowering() * loweringDirection()))) return false;
             if (isCloseEnough()) return true;
-            if (coarsest && excess() == excessBefore && readFigure(figure_, deal_) != figureBefore) return false;
+            if (coarsest && excess() == excessBefore && VarList(figure_, deal_) != figureBefore) return false;
         } while (signOf(excess()) == side);
         return true;
     }
@@ -121,11 +123,11 @@ private:
     /// from step to step, nor undo each small step of the price itself.
     bool tryValue(double value) {
         if (++recalculations_ > mostRecalculations) return false;
-        const double figureBefore = readFigure(figure_, deal_);
+        const double figureBefore = VarList(figure_, deal_);
         deal_.CashPrice = agreedPrice_;
-        writeFigure(figure_, value, deal_);
+        VarList1(figure_, value, deal_);
         price_(deal_);
-        const double figureAfter = readFigure(figure_, deal_);
+        const double figureAfter = VarList(figure_, deal_);
         value_ = figureAfter == figureBefore ? value : figureAfter;
         return true;
     }

@@ -23,7 +23,7 @@ std::optional<DepositGrowth> TimeValCalc(const TimeValueInputs& inputs, const De
     return growthTo(grownDeposit, deal);
 }
 
-std::string timeValueSheet(const TimeValuePage& page) {
+std::string PrtTVM(const TimeValuePage& page) {
     namespace words = time_value_wording;
     const std::string lines[] = {
         words::deposit.around(PrtValue(page.deposit)),

@@ -49,6 +49,7 @@ DepositGrowth growthTo(Currency grownDeposit, const Deal& deal);
 /// None while the rate, the count or the term is 0. A deposit that cannot be computed counts as 0, with a message.
 std::optional<DepositGrowth> TimeValCalc(const TimeValueInputs& inputs, const Deal& deal, Messages& messages);
 
-std::string timeValueSheet(const TimeValuePage& page);
+/// The sheet, as it goes to the printer.
+std::string PrtTVM(const TimeValuePage& page);
 
 }  // namespace office::kesta

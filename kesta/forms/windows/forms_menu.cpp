@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/windows/window_scaler.h"
 #include "kesta/forms/data_page.h"
 #include "kesta/misc/printer_choice.h"
 #include "platform/system/process.h"
@@ -64,7 +65,7 @@ void frmMenu::Form_Load() {
 void frmMenu::layOut() {
     resize(screen().width, screen().height - 315);
     lstForms.resize(width() - 345, static_cast<Twips>(std::lround(height() / 1.293)));
-    const auto buttonTop = static_cast<Twips>(height() / 1.1475);
+    const Twips buttonTop = fractionOf(height(), 1.1475);
     cmdDoForm.move(width() / 80, buttonTop);
     cmdCancel.move(width() / 6, buttonTop);
 }

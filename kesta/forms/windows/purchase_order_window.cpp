@@ -77,7 +77,7 @@ void frmPOInfo::bind(TextBox& line, const Trap& trap, std::string& variable) {
 }
 
 void frmPOInfo::Form_Load() {
-    resize(static_cast<Twips>(screen().width / 1.811), static_cast<Twips>(screen().height / 1.2857));
+    resize(fractionOf(screen().width, 1.811), fractionOf(screen().height, 1.2857));
     AdjToScreen();
 }
 

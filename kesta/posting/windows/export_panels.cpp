@@ -1,6 +1,5 @@
 #include "kesta/posting/windows/export_panels.h"
 
-#include "common/dates.h"
 #include "kesta/posting/loan_export.h"
 #include "kesta/posting/log_export.h"
 #include "kesta/worksheet/windows/worksheet.h"
@@ -15,10 +14,8 @@ constexpr Twips captionLeft = 300;
 
 LogExportPanel::LogExportPanel(frmMisc& window)
     : TransferPanel(window, LogExport, "ORVLOG EXPORT", 3100, 2500),
-      txtDelDT(panel_.add<TextBox>({.name = "txtDelDT",
-                                    .at = {1260, 240, 1160, 300},
-                                    .tip = "Enter Vehicle Delivery Date (##/##/####)",
-                                    .maxLength = datePicture.size()})),
+      txtDelDT(panel_.add<TextBox>(
+          {.name = "txtDelDT", .at = {1260, 240, 1160, 300}, .tip = "Enter Vehicle Delivery Date (##/##/####)"})),
       chkDelivered(addCheck(0, "chkDelivered", "Delivered", "Check if vehicle has been delivered")),
       chkLAHElig(addCheck(1, "chkLAHElig", "Eligible for LAH", "Check if Buyer Eligible for Credit life & Disability")),
       chkSCElig(
@@ -30,7 +27,7 @@ LogExportPanel::LogExportPanel(frmMisc& window)
 
     const Trap dateTrap = "frmMISC - txt DEL DT";
     txtDelDT.onKeyPress(dateTrap, [this](int& keyAscii) { BoxScheme::keyPress(txtDelDT, FieldCode::Date, keyAscii); });
-    txtDelDT.onLostFocus(dateTrap, [this] { txtDelDT_LostFocus(); });
+    txtDelDT.onLostFocus(dateTrap, [this] { completeDate(txtDelDT); });
 }
 
 CheckBox& LogExportPanel::addCheck(int row, const char* name, const char* caption, const char* tip) {
@@ -40,13 +37,6 @@ CheckBox& LogExportPanel::addCheck(int row, const char* name, const char* captio
 
 void LogExportPanel::load() {
     txtDelDT.setText(KSFlags.deal.RunDate);
-}
-
-void LogExportPanel::txtDelDT_LostFocus() {
-    if (isBlank(txtDelDT.text())) return;
-    Messages messages;
-    txtDelDT.setText(FixDate(txtDelDT.text(), Program::Kesta, messages));
-    showMessages(messages);
 }
 
 void LogExportPanel::cmdOrvExpt_Click() {

@@ -13,7 +13,6 @@ public:
 
 private:
     CheckBox& addCheck(int row, const char* name, const char* caption, const char* tip);
-    void txtDelDT_LostFocus();
     void cmdOrvExpt_Click();
 
     TextBox& txtDelDT;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ public:
     static constexpr char layoutCode[] = "L:";
 
     FindPanel(Container& window, Twips left, Twips top);
+
+    void onAccept(const std::function<void()>& accept) { cmdOK.onClick("S/R - OK CMD", accept); }
 
     /// Shows the row of that buyer, or failing that one whose name comes later.
     void find(std::string_view lastName);
@@ -32,11 +35,7 @@ private:
     DataControl& dtaDeal;
     Label& lblLNStk;
     Label& lblLastNm;
-
-public:
     Button& cmdOK;
-
-private:
     Button& cmdPrevious;
     Button& cmdNext;
 };

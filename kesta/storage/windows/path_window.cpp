@@ -37,12 +37,13 @@ void frmPath::fitToScreen() {
     resize(fractionOf(screen().width, 3.31), fractionOf(screen().height, 2.88));
     Label1.setLeft(fractionOf(width(), 24.16));
     Drive1.setLeft(fractionOf(width(), 4.027));
-    Dir1.setWidth(Drive1.right() - Dir1.left());
     if (screenIsLarge()) {
+        Drive1.setWidth(clientWidth() - Drive1.left() - Dir1.left());
         Label1.setTop(195);
         Drive1.setTop(120);
         Dir1.setTop(480);
     }
+    Dir1.setWidth(Drive1.right() - Dir1.left());
     cmdApply.setTop(fractionOf(height(), 1.488));
     cmdCancel.setTop(cmdApply.top());
     Dir1.setHeight(cmdApply.top() - Dir1.top() - 105);

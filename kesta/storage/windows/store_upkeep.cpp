@@ -1,8 +1,8 @@
-#include "common/dates.h"
 #include "kesta/foundation/ks_flags.h"
 #include "kesta/storage/deal_store.h"
 #include "kesta/storage/pending_index.h"
 #include "kesta/storage/windows/store_window.h"
+#include "kesta/worksheet/windows/box_scheme.h"
 
 namespace office::kesta {
 namespace {
@@ -15,7 +15,7 @@ void StorRecl::connectUpkeep() {
     cmdDelete.onClick(deleteTitle, [this] { cmdDelete_Click(); });
     chkDelByDT.onClick("S/R - CANCEL CMD", [this] { chkDelByDT_Click(); });
     txtDelByDt.onGotFocus("S/R - txt DEL BY DATE", [this] { txtDelByDt.selectAll(); });
-    txtDelByDt.onLostFocus("S/R - txt DEL BY DATE", [this] { txtDelByDt_LostFocus(); });
+    txtDelByDt.onLostFocus("S/R - txt DEL BY DATE", [this] { completeDate(txtDelByDt); });
     cmdDelByDt.onClick(deleteTitle, [this] { cmdDelByDt_Click(); });
     cmdRebuild.onClick("S/R - BUILD FILE", [this] { cmdRebuild_Click(); });
 }
@@ -41,13 +41,6 @@ void StorRecl::chkDelByDT_Click() {
     (byDate ? txtDelByDt : txtStkNbr).setFocus();
     if (byDate) ProgressBar1.setValue(0);
     StkList.list(chosenFolder(), byDate ? "*.*" : patternOf(DealStatus::Working));
-}
-
-void StorRecl::txtDelByDt_LostFocus() {
-    if (isBlank(txtDelByDt.text())) return;
-    Messages messages;
-    txtDelByDt.setText(FixDate(txtDelByDt.text(), Program::Kesta, messages));
-    showMessages(messages);
 }
 
 void StorRecl::cmdDelByDt_Click() {

@@ -42,7 +42,7 @@ void StorRecl::connect() {
     cmdStore.onClick(storeTitle, [this] { cmdStore_Click(); });
     cmdRecall.onClick(recallCommandTitle, [this] { cmdRecall_Click(); });
     cmdFind.onClick("S/R - FIND CMD", [this] { cmdFind_Click(); });
-    findPanel.cmdOK.onClick("S/R - OK CMD", [this] {
+    findPanel.onAccept([this] {
         txtStkNbr.setText(closeFindPanel());
         cmdRecall_Click();
     });

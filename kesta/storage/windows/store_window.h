@@ -58,7 +58,6 @@ private:
     void connectUpkeep();
     void cmdDelete_Click();
     void chkDelByDT_Click();
-    void txtDelByDt_LostFocus();
     void cmdDelByDt_Click();
     void cmdRebuild_Click();
 

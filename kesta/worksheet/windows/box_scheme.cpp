@@ -1,6 +1,8 @@
 #include "kesta/worksheet/windows/box_scheme.h"
 
+#include "kesta/tabs/typed_fields.h"
 #include "kesta/worksheet/windows/special_keys.h"
+#include "platform/forms/message_box.h"
 #include "platform/runtime/text.h"
 
 namespace office::kesta {
@@ -62,6 +64,12 @@ void takeCodeLetter(ComboBox& box, std::string_view letters, int& keyAscii) {
     const bool accepted = letters.find(capital) != std::string_view::npos;
     keyAscii = accepted ? capital : 0;
     if (accepted && box.selStart() == 0) box.setText("");
+}
+
+void completeDate(TextBox& box) {
+    Messages messages;
+    box.setText(completedDate(box.text(), messages));
+    showMessages(messages);
 }
 
 void makePickOnly(ComboBox& list, const Trap& trap) {

@@ -39,6 +39,9 @@ private:
 /// For a combo of one-letter codes: takes only `letters`, in either case, as capitals.
 void takeCodeLetter(ComboBox& box, std::string_view letters, int& keyAscii);
 
+/// For a date box that is being left: completes its date, or empties it after a message. A blank box stays blank.
+void completeDate(TextBox& box);
+
 /// Makes a list refuse every character, and sends its keys to SpecialKeys.
 void makePickOnly(ComboBox& list, const Trap& trap);
 

@@ -23,15 +23,15 @@ public:
         window.setText(words::title);
         addInsurance();
         addService();
-        panel_.printButton({420, 2480}, "TOOLS PRT CPD", [this] { return centsPerDaySheet(costs_); });
+        panel_.printButton({420, 2480}, "TOOLS PRT CPD", [this] { return PrtCPD(costs_); });
         panel_.exitButton({.at = {2420, 2480}, .text = "&EXIT"});
     }
 
     void fitScreen() override {
         sizeWindow(2.4615, 2.1176);
-        panel_.AdjToScreen(window_.width() - 160, part(window_.height(), 1.17241));
-        Line1.move({0, part(panel_.surface.height(), 8.05555), panel_.surface.width(), 0});
-        Line2.move({0, part(panel_.surface.height(), 1.61111), panel_.surface.width(), 0});
+        panel_.AdjToScreen(window_.width() - 160, fractionOf(window_.height(), 1.17241));
+        Line1.move({0, fractionOf(panel_.surface.height(), 8.05555), panel_.surface.width(), 0});
+        Line2.move({0, fractionOf(panel_.surface.height(), 1.61111), panel_.surface.width(), 0});
     }
 
     void fill() override { showMessages(messages_); }

@@ -23,7 +23,7 @@ void LetterTool::addButtons(const Trap& printTrap, const std::function<std::stri
 
 void LetterTool::fitScreen() {
     sizeWindow(2, 1.7142);
-    panel_.AdjToScreen(window_.width() - 220, part(window_.height(), 1.12299));
+    panel_.AdjToScreen(window_.width() - 220, fractionOf(window_.height(), 1.12299));
 }
 
 }  // namespace office::kesta

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/windows/window_scaler.h"
 #include "kesta/forms/tools/windows/tool_panel.h"
 #include "kesta/foundation/ks_flags.h"
 
@@ -21,9 +22,8 @@ public:
 protected:
     DeskTool(Window& window, const ToolPanel::Plan& plan) : window_(window), panel_(window, plan) {}
 
-    static Twips part(Twips length, double divisor) { return static_cast<Twips>(length / divisor); }
     void sizeWindow(double widthDivisor, double heightDivisor) {
-        window_.resize(part(screen().width, widthDivisor), part(screen().height, heightDivisor));
+        window_.resize(fractionOf(screen().width, widthDivisor), fractionOf(screen().height, heightDivisor));
     }
 
     Window& window_;

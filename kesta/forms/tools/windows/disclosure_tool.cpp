@@ -16,7 +16,7 @@ public:
               {.index = 0, .at = {20, 20, 5540, 6020}, .code = "D:", .captions = "lblDcl", .figures = "lblDiscl"}) {
         trapped("TOOLS FILL DISCLOSURE", [this] { disclosure_ = disclosureOf(KSFlags.deal); });
         FillDisclosure();
-        panel_.printButton({buttonLeft, 480}, "TOOLS PRT DISCLOSURE", [this] { return disclosureSheet(disclosure_); });
+        panel_.printButton({buttonLeft, 480}, "TOOLS PRT DISCLOSURE", [this] { return PrtDisclosure(disclosure_); });
         panel_.exitButton({.at = {buttonLeft, 860}, .text = "EXIT"});
     }
 

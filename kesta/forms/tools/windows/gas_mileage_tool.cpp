@@ -14,7 +14,7 @@ public:
         govern(projectedMileage_, FieldCode::WholeNumber, inputs_.GasNewMPG, "##0");
         govern(miles_, FieldCode::WholeNumber, inputs_.GasMiles, "#####0");
         govern(price_, FieldCode::Amount, inputs_.GasPrice, "$0.00");
-        addButtons("TOOLS PRT GAS ML", [this] { return gasMileageSheet(page()); });
+        addButtons("TOOLS PRT GAS ML", [this] { return PrtGasMl(page()); });
 
         months_.setText(Format(KSFlags.deal.Term, "##0"));
         quotedPayment_.setText(dollars(KSFlags.deal.MoPmt));

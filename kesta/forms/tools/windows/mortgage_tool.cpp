@@ -36,7 +36,8 @@ public:
         sizeWindow(1.6551, 1.0942);
         const Panel& page = panel_.surface;
         panel_.AdjToScreen(window_.width() - 180, window_.height() - 560);
-        yearPage_->place({260, part(page.height(), 3.8589), page.width() - 440, part(page.height(), 1.387)});
+        yearPage_->place(
+            {260, fractionOf(page.height(), 3.8589), page.width() - 440, fractionOf(page.height(), 1.387)});
     }
 
 private:

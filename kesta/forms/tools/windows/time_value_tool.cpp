@@ -13,7 +13,7 @@ public:
                      2100) {
         govern(rate_, FieldCode::Amount, inputs_.TVMRate, "#0.00");
         govern(times_, FieldCode::WholeNumber, inputs_.TVMTimes, "#0");
-        addButtons("TOOLS PRT TVM", [this] { return timeValueSheet(page()); });
+        addButtons("TOOLS PRT TVM", [this] { return PrtTVM(page()); });
     }
 
     void fill() override {
