@@ -1,7 +1,5 @@
 #include "kesta/storage/deal_layout.h"
 
-#include <ranges>
-
 namespace office::kesta {
 namespace {
 
@@ -114,12 +112,13 @@ Items securityHolder(FinCoRec& company) {
 }
 
 Items companiesLine(Deal& deal) {
+    auto& spare = deal.LseCoSpare;
     return joined({
         companyAndTitleHolder(deal.FinCo),
         companyAndTitleHolder(deal.LseCo), securityHolder(deal.LseCo), {deal.LseCo.SecZipExt},
         {deal.FinCo.DlrNbr, deal.LseCo.DlrNbr},
         securityHolder(deal.FinCo),
-        each(deal.LseCoSpare | std::views::drop(1))});
+        {spare[2], spare[3], spare[4], spare[5], spare[6]}});
 }
 
 Items balloonAndFormsLine(Deal& deal) {

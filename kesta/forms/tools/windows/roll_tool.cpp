@@ -9,8 +9,8 @@ namespace {
 
 struct RollOption {
     RollFigure figure;
-    const char* caption;
-    const char* leaseCaption;  ///< None: a lease has no such figure.
+    std::string_view caption;
+    std::string_view leaseCaption;  ///< Empty: a lease has no such figure.
     Twips width;
     const char* tip;
 };
@@ -23,7 +23,7 @@ constexpr RollOption options[] = {
     {RollFigure::ServiceContract, "Service Contract", "Service Contract", 1800,
      "Adjust Service Contract to get New Payment entered below"},
     {RollFigure::Rate, "APR", "Lease Rate", 1800, "Adjust APR to get New Payment entered below"},
-    {RollFigure::Pickups, "Pickup Payments", nullptr, 1800, "Adjust Pickup Payment to get New Payment entered below"},
+    {RollFigure::Pickups, "Pickup Payments", "", 1800, "Adjust Pickup Payment to get New Payment entered below"},
 };
 
 /// Where the window moves to once a figure is being chosen.
@@ -60,13 +60,13 @@ public:
 private:
     void addOption(const RollOption& option) {
         const int index = static_cast<int>(option.figure);
-        const char* caption = KSFlags.deal.LseMode ? option.leaseCaption : option.caption;
+        const std::string_view caption = KSFlags.deal.LseMode ? option.leaseCaption : option.caption;
         OptionButton& button = optRoll.add(panel_.surface, index,
                                            {.at = {120, 480 + 240 * index, option.width, 255},
-                                            .text = caption != nullptr ? caption : option.caption,
+                                            .text = std::string(caption.empty() ? option.caption : caption),
                                             .tip = option.tip,
                                             .font = boldFont,
-                                            .visible = caption != nullptr,
+                                            .visible = !caption.empty(),
                                             .checked = option.figure == RollFigure::CashDown});
         button.onGotFocus("TOOLS ROLL OPT", [this, &button] {
             // The window leaves the pointer before the mouse button is up, so the click itself would be lost.
