@@ -9,6 +9,12 @@ std::string printerDigits(const Settings& settings) {
     return Format(settings.PrtType, "0") + Format(settings.PrtType2, "0");
 }
 
+void takeDigits(std::string_view printSettings, std::size_t position, Settings& settings) {
+    if (isBlank(printSettings)) return;
+    settings.PrtType = toInteger(Val(mid(printSettings, position, 1)));
+    settings.PrtType2 = toInteger(Val(mid(printSettings, position + 1, 1)));
+}
+
 }  // namespace
 
 int printerInUse(const Settings& settings) {
@@ -27,9 +33,11 @@ void usePrinterForDeal(int printer, Settings& settings, Deal& deal) {
 }
 
 void restoreEarlierPrinter(Settings& settings, const Deal& deal) {
-    if (isBlank(deal.PrtSet)) return;
-    settings.PrtType = toInteger(Val(mid(deal.PrtSet, 1, 1)));
-    settings.PrtType2 = toInteger(Val(mid(deal.PrtSet, 2, 1)));
+    takeDigits(deal.PrtSet, 1, settings);
+}
+
+void takePrinterOfDeal(Settings& settings, const Deal& deal) {
+    takeDigits(deal.PrtSet, 3, settings);
 }
 
 }  // namespace office::kesta

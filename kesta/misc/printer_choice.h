@@ -23,5 +23,7 @@ void usePrinter(int printer, Settings& settings);
 void usePrinterForDeal(int printer, Settings& settings, Deal& deal);
 /// Goes back to the settings before.
 void restoreEarlierPrinter(Settings& settings, const Deal& deal);
+/// Goes back to the printer that a recalled deal's forms were last printed on.
+void takePrinterOfDeal(Settings& settings, const Deal& deal);
 
 }  // namespace office::kesta

@@ -38,12 +38,6 @@ StartRequest parseCommandLine(std::string_view commandLine) {
     return {pathFromCommandLine(path), !contains(commandLine, "|")};
 }
 
-void takePrinterOfDeal(Settings& settings, const Deal& deal) {
-    if (isBlank(deal.PrtSet)) return;
-    settings.PrtType = toInteger(Val(mid(deal.PrtSet, 3, 1)));
-    settings.PrtType2 = toInteger(Val(mid(deal.PrtSet, 4, 1)));
-}
-
 std::string listEditorArgument(std::string_view stockNumber, std::string_view dealFile, std::string_view dealerName) {
     return (isBlank(stockNumber) ? "NONE" : trimRight(dealFile)) + "/" + std::string(dealerName);
 }

@@ -24,9 +24,6 @@ struct StartRequest {
 
 StartRequest parseCommandLine(std::string_view commandLine);
 
-/// Goes back to the printer that a recalled deal's forms were last printed on.
-void takePrinterOfDeal(Settings& settings, const Deal& deal);
-
 /// The list editor's argument: the deal to come back to, or "NONE" for one without a stock number, and the dealer.
 std::string listEditorArgument(std::string_view stockNumber, std::string_view dealFile, std::string_view dealerName);
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "platform/forms/containers.h"
 #include "platform/forms/native/drawing.h"
 #include "platform/forms/native/focus.h"
 #include "platform/forms/native/input.h"
@@ -134,7 +135,9 @@ void Control::drawLook() {
         if (!holdsOthers) palette.setColor(QPalette::Button, QColor(*back));
     }
     widget_->setPalette(palette);
-    widget_->setAutoFillBackground(holdsOthers || backColour());
+    // What lies on a tab page may cover all of it, and must let the page's border show.
+    const bool liesOnTabPage = dynamic_cast<TabPage*>(container()) != nullptr;
+    widget_->setAutoFillBackground((holdsOthers && !liesOnTabPage) || backColour());
 }
 
 void Control::drawFlags() {

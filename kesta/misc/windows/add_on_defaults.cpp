@@ -24,6 +24,11 @@ constexpr SideTexts sideTexts[] = {
      "Enter Description of Extra being Changed if Required"},
 };
 
+/// Leaves the caret where a click has put it, unless the text changes.
+void showIfDifferent(TextBox& box, std::string_view stored) {
+    if (box.text() != trimRight(stored)) box.setText(trimRight(stored));
+}
+
 }  // namespace
 
 void AddOnDefaults::addHeadings(Frame& frame) {
@@ -39,8 +44,8 @@ AddOnDefaults::AddOnDefaults(Frame& frame, const DealSide& side)
       lblAdd(frame.add<Label>({.name = sideTexts[index_].labelName,
                                .at = config::onLine(index_ + 1, config::margin, 520),
                                .text = sideTexts[index_].label})),
-      cboAddNbr(frame.add<ComboBox>(
-          design("cboAddNbr", numberLeft, numberWidth, {.tip = sideTexts[index_].numberTip, .locked = true}))),
+      cboAddNbr(
+          frame.add<ComboBox>(design("cboAddNbr", numberLeft, numberWidth, {.tip = sideTexts[index_].numberTip}))),
       txtAdd(frame.add<TextBox>(design("txtAdd", descriptionLeft, descriptionWidth,
                                        {.tip = sideTexts[index_].descriptionTip, .maxLength = 30}))),
       txtAddAmt(frame.add<TextBox>(design("txtAddAmt", priceLeft, priceWidth, {.maxLength = 7}))),
@@ -49,6 +54,9 @@ AddOnDefaults::AddOnDefaults(Frame& frame, const DealSide& side)
     cboAddNbr.setListIndex(0);
 
     cboAddNbr.onClick("MISC - ADD NBR CBO", [this] { showRow(); });
+    // A row number may have been typed, which is no pick.
+    txtAdd.onGotFocus("MISC - ADD DESC", [this] { showIfDifferent(txtAdd, chosenRow().Desc); });
+    txtAddAmt.onGotFocus("MISC - ADD AMT", [this] { showIfDifferent(txtAddAmt, chosenRow().Amt); });
     txtAdd.onLostFocus("MISC - ADD DESC", [this] {
         chosenRow().Desc = txtAdd.text();
         chosenRow().Lock = !isBlank(txtAdd.text());
@@ -64,7 +72,7 @@ Design AddOnDefaults::design(const char* name, Twips left, Twips width, Design r
 }
 
 DefaultAddOn& AddOnDefaults::chosenRow() const {
-    return (KSFlags.settings.*side_.DefAdd)[cboAddNbr.listIndex() + 1];
+    return (KSFlags.settings.*side_.DefAdd)[toInteger(Val(cboAddNbr.text()))];
 }
 
 void AddOnDefaults::showRow() {

@@ -158,7 +158,7 @@ void ConfigurationPanel::InitOK() {
     }
     desk.extras.FillExtras();
 
-    steps.attempt([&] { saveSettings(settings); });
+    steps.attempt([] { saveSettings(KSFlags.settings); });
     desk.recalculate();
     steps.raiseLastFailure();
 }

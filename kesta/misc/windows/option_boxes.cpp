@@ -60,7 +60,7 @@ void OptionBoxes::store(SkippedSteps& steps) const {
     for (const Option& option : options_) settings.*option.setting = option.box->checked();
     settings.PropInsDesc = txtPropIns->text();
     settings.LuxTaxText = txtLuxTax->text();
-    steps.attempt([&] { splitLuxTaxText(settings); });
+    steps.attempt([] { splitLuxTaxText(KSFlags.settings); });
     steps.attempt([&] { settings.DefAdmin = Currency::fromText(txtAdmin->text()); });
     steps.attempt([&] { settings.DefGAP = settings.OptGAP ? Currency::fromText(txtGAP->text()) : Currency(); });
 }

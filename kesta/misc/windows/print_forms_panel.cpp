@@ -7,23 +7,23 @@ namespace office::kesta {
 namespace {
 
 constexpr int exitIndex = 3;
-constexpr Twips buttonTop = 1290;
-constexpr Twips buttonHeight = 300;
+constexpr Twips buttonTop = 1320;
+constexpr Twips buttonHeight = 255;
 
 }  // namespace
 
 PrintFormsPanel::PrintFormsPanel(frmMisc& window)
     : MiscPanel(window, PrintForms, "PRINT FORMS - SETTINGS", 4880, 1665),
       fraPrtTo(panel_.add<Frame>(
-          {.name = "fraPrtTo", .at = {120, 30, 4640, 555}, .text = "PRINT TO", .tip = "Select Type of Printer used"})),
-      lstDlrs(panel_.add<ListBox>({.name = "lstDlrs", .at = {120, 890, 4640, 285}})) {
+          {.name = "fraPrtTo", .at = {120, 0, 3640, 555}, .text = "PRINT TO", .tip = "Select Type of Printer used"})),
+      lstDlrs(panel_.add<ListBox>({.name = "lstDlrs", .at = {120, 860, 4640, 255}})) {
     optPrtTo.add(fraPrtTo, 0, {.at = {120, 240, 1380, 255}, .text = formsPrinters[0].caption});
     optPrtTo.add(fraPrtTo, 1, {.at = {1680, 240, 1920, 255}, .text = formsPrinters[1].caption});
     window.setTabOrder({&fraPrtTo, &optPrtTo[0], &optPrtTo[1], &lstDlrs});
-    panel_.add<Label>({.name = "Label17", .at = {120, 660, 1515, 210}, .text = "Dealer to print for"});
-    panel_.add<Button>({.name = "cmdPrtOK", .at = {120, buttonTop, 900, buttonHeight}, .text = "&OK"})
+    panel_.add<Label>({.name = "Label17", .at = {120, 645, 1515, 195}, .text = "Dealer to print for"});
+    panel_.add<Button>({.name = "cmdPrtOK", .at = {120, buttonTop, 500, buttonHeight}, .text = "&OK"})
         .onClick("MISC - cmd PRT OK", [this] { cmdPrtOK_Click(); });
-    addExit(exitIndex, {3860, buttonTop, 900, buttonHeight});
+    addExit(exitIndex, {2640, buttonTop, 735, buttonHeight});
 }
 
 void PrintFormsPanel::load() {

@@ -1,5 +1,6 @@
 #include "kesta/tabs/windows/balloon_window.h"
 
+#include "kesta/calc/entries.h"
 #include "kesta/calc/get_calc.h"
 #include "kesta/worksheet/windows/side_windows.h"
 #include "kesta/worksheet/windows/worksheet.h"
@@ -14,6 +15,7 @@ struct frmBLN::Figure {
     std::size_t maxLength;
     std::string_view picture;
     const char* trap;
+    Align align = Align::Right;
 };
 
 namespace {
@@ -22,18 +24,6 @@ constexpr Twips captionWidth = 1300;
 
 Rect figurePlace(int row) {
     return {1440, 70 + 262 * row, 1060, 240};
-}
-
-void store(std::string_view text, Currency& amount) {
-    amount = Currency::fromText(text);
-}
-
-void store(std::string_view text, Single& factor) {
-    factor = toSingle(Val(text));
-}
-
-void store(std::string_view text, Long& miles) {
-    miles = toLong(Val(text));
 }
 
 /// The change of the worksheet's box reads the screen into the deal; the payment follows when the due date is left.
@@ -52,12 +42,12 @@ TextBox& frmBLN::addFigure(int row, Number Deal::*variable, const Figure& figure
                                            .at = figurePlace(row),
                                            .text = Format(value, figure.picture),
                                            .tip = figure.tip,
-                                           .align = Align::Right,
+                                           .align = figure.align,
                                            .maxLength = figure.maxLength}));
     addCaption(box, figure.caption, captionWidth);
 
     const auto leave = [this, &box, &value, picture = figure.picture] {
-        store(box.text(), value);
+        storeTyped(value, box.text());
         if (!isMiles) box.setText(Format(value, picture));
         BlnUpdate();
     };
@@ -75,11 +65,14 @@ frmBLN::frmBLN()
     addFigure(0, &Deal::Msrp, {"txtBMSRP", "MSRP", "Enter Vehicle MSRP", 10, moneyPicture, "BALLOON MSRP BOX"});
     addFigure(1, &Deal::BlnPct, {"txtBFctr", "BLN Factor", "Enter Balloon Factor", 6, "##0.00", "BALLOON FACTOR BOX"});
     addFigure(3, &Deal::BlnCustMiles,
-              {"txtBCMi", "Customer Miles", "Enter Customer Monthly Miles", 6, "#####0", "BALLOON CUST. MILES BOX"});
-    addFigure(4, &Deal::BlnMaxMiles,
-              {"txtBMMi", "Max Miles", "Enter Balloon Max Monthly Miles", 6, "#####0", "BALLOON MAX MILES BOX"});
+              {"txtBCMi", "Customer Miles", "Enter Customer Monthly Miles", 6, "#####0", "BALLOON CUST. MILES BOX",
+               Align::Left});
+    addFigure(
+        4, &Deal::BlnMaxMiles,
+        {"txtBMMi", "Max Miles", "Enter Balloon Max Monthly Miles", 6, "#####0", "BALLOON MAX MILES BOX", Align::Left});
     addFigure(5, &Deal::BlnMileChg,
-              {"txtBCPM", "Charge Per Mi.", "Enter Charge for Excess Miles", 0, "0.00", "BALLOON CHARGE PER MILE BOX"});
+              {"txtBCPM", "Charge Per Mi.", "Enter Charge for Excess Miles", 0, "0.00", "BALLOON CHARGE PER MILE BOX",
+               Align::Left});
     txtBLN = &addFigure(7, &Deal::Balloon, {"txtBLN", "Balloon", "", 0, moneyPicture, "BALLOON BOX"});
 
     addButton(0, {.name = "cmdOK", .text = "&OK", .tip = "Accept Balloon Info"}).onClick("BALLOON OK", [this] {

@@ -19,8 +19,9 @@ constexpr Twips boxLeft = 1400;
 constexpr Twips boxHeight = 240;
 constexpr Twips rowPitch = 280;
 constexpr Twips captionWidth = 1200;
-constexpr Twips headingRise = 270;
-constexpr Twips buttonTop = 4560;
+constexpr Twips headingRise = 215;
+constexpr Twips buttonLeft = 120;
+constexpr Twips buttonTop = 4380;
 
 constexpr int customerNumberBox = 6;
 constexpr int dealerNumberBox = 7;
@@ -44,14 +45,14 @@ constexpr AddressField addressFields[] = {
 };
 
 Design heading(Twips blockTop, const char* text) {
-    return {.at = {boxLeft, blockTop - headingRise, 4300, boxHeight},
+    return {.at = {boxLeft, blockTop - headingRise, 4300, 195},
             .text = text,
             .font = {.bold = true},
             .foreColour = headingColour};
 }
 
 Rect numberPlace(Twips blockTop) {
-    return {boxLeft, blockTop + 3 * rowPitch, 2260, boxHeight};
+    return {boxLeft, blockTop + 850, 2260, boxHeight};
 }
 
 FinCoRec& dealCompany() {
@@ -62,9 +63,9 @@ FinCoRec& dealCompany() {
 
 frmFinCo::frmFinCo(CompanySource source)
     : ScaledDialog({.name = "frmFinCo", .text = "FINANCE COMPANY INFO", .tag = "H#5625W#6000"}, "F:") {
-    const Block contract = {0, 380, "Finance Company", "Enter Finance Company Name for Contract"};
-    const Block title = {8, 1920, "Title Finance Company", "Enter Title Finance Company Name"};
-    const Block holder = {14, 3460, "Security Interest Holder", "Enter Security Interest Holder Name"};
+    const Block contract = {0, 320, "Finance Company", "Enter Finance Company Name for Contract"};
+    const Block title = {8, 1820, "Title Finance Company", "Enter Title Finance Company Name"};
+    const Block holder = {14, 3320, "Security Interest Holder", "Enter Security Interest Holder Name"};
 
     add<Label>(stretched(heading(contract.top, "CONTRACT")));
     layOutBlock(contract);
@@ -80,10 +81,12 @@ frmFinCo::frmFinCo(CompanySource source)
                stretched(heading(holder.top, KSFlags.deal.LseMode ? "SECURITY INT. HOLDER" : "PROVIDE INSURANCE")));
     layOutBlock(holder);
 
-    Button& cmdFinClear = add<Button>(stretched(
-        {.name = "cmdFinClear", .at = {boxLeft, buttonTop, 900, 360}, .text = "&CLEAR", .tip = "Clear Fin. Co. Info"}));
+    Button& cmdFinClear = add<Button>(stretched({.name = "cmdFinClear",
+                                                 .at = {buttonLeft, buttonTop, 800, 360},
+                                                 .text = "&CLEAR",
+                                                 .tip = "Clear Fin. Co. Info"}));
     Button& cmdFinOK = add<Button>(stretched({.name = "cmdFinOK",
-                                              .at = {4800, buttonTop, 900, 360},
+                                              .at = {1800, buttonTop, 800, 360},
                                               .text = "OK",
                                               .tip = "Accept Fin. Co. Info Above & Exit",
                                               .isDefault = true}));
@@ -115,7 +118,7 @@ void frmFinCo::addBox(int index, Rect at, std::size_t maxLength, std::string tip
 }
 
 void frmFinCo::addCopyButton(int index, const char* caption, const Block& target) {
-    const Rect at = {boxLeft - 750, target.top - headingRise - 10, 700, boxHeight};
+    const Rect at = {buttonLeft, target.top - 280, 800, 220};
     cmdCopy.add(*this, index, stretched({.at = at, .text = caption, .tip = "Copy info from above"}))
         .onClick("FINCO - COPY CMD", [this, first = target.firstBox] {
             for (int box = 0; box < std::ssize(addressFields); ++box)

@@ -9,9 +9,6 @@
 namespace office::kesta {
 namespace {
 
-/// A tax box has no caption to show the focus on.
-constexpr Colour focusedTaxBox = 0xFF7070;
-
 ExtrasTable& activeRows() {
     return KSFlags.deal.*activeSide(KSFlags.deal).Extras;
 }
@@ -82,8 +79,8 @@ void ExtrasTab::governRowAmount(int index) {
 void ExtrasTab::governTaxBox(int index) {
     constexpr char trap[] = "ADD TAX CHECK BOX";
     CheckBox& check = chkAddTax[index];
-    check.onGotFocus(trap, [&check] { check.setBackColour(focusedTaxBox); });
-    check.onLostFocus(trap, [&check] { check.setBackColour(colours::usual); });
+    check.onGotFocus(trap, [&check] { check.setBackColour(red); });
+    check.onLostFocus(trap, [&check] { check.setBackColour(blue); });
     check.onClick(trap, [&check, index] {
         ExtraItem& row = activeRows()[index + 1];
         if (row.isFlagged() != check.checked()) row.Tax = check.checked() ? "1" : "0";

@@ -2,13 +2,13 @@
 
 #include "kesta/tabs/verbiage.h"
 #include "kesta/worksheet/companies.h"
-#include "kesta/worksheet/windows/screen_grid.h"
 #include "platform/runtime/picture.h"
 
 namespace office::kesta {
 namespace {
 
-constexpr Twips checkWidth = 240;
+constexpr Twips checkSide = 230;
+constexpr Twips headingGap = 30;
 const Font fixedPitch = {.name = "Terminal", .size = 9};
 
 }  // namespace
@@ -16,15 +16,15 @@ const Font fixedPitch = {.name = "Terminal", .size = 9};
 ExtrasTab::ExtrasTab(TabPage& page, BoxScheme& scheme)
     : SideTab(page, scheme),
       lblGAPIns(sheet_.add<Label>(tagged(
-          {.name = "lblGAPIns", .at = {620, 400, 3200, boxHeight}, .text = "GAP INSURANCE", .align = Align::Right}))),
+          {.name = "lblGAPIns", .at = {640, 400, 3200, boxHeight}, .text = "GAP INSURANCE", .align = Align::Right}))),
       txtGAPIns(sheet_.add<TextBox>(tagged({.name = "txtGAPIns",
                                             .at = {3920, 400, 940, boxHeight},
                                             .tip = "Enter Gap Insurance Amount",
                                             .align = Align::Right,
                                             .maxLength = 10}))),
-      chkTaxGap(sheet_.add<CheckBox>(tagged({.name = "chkTaxGap", .at = {5020, 470, checkWidth, 230}}))),
+      chkTaxGap(sheet_.add<CheckBox>(tagged(onBlue({.name = "chkTaxGap", .at = {5020, 480, checkSide, checkSide}})))),
       lblPFC(sheet_.add<Label>(tagged({.name = "lblPFC",
-                                       .at = {620, 715, 3200, boxHeight},
+                                       .at = {640, 715, 3200, boxHeight},
                                        .text = "LOAN PROCESSING FEE",
                                        .align = Align::Right}))),
       txtPFC(sheet_.add<TextBox>(tagged({.name = "txtPFC",
@@ -32,7 +32,7 @@ ExtrasTab::ExtrasTab(TabPage& page, BoxScheme& scheme)
                                          .tip = "Enter Loan Processing Fee (Prepaid Finance Charge)",
                                          .align = Align::Right,
                                          .maxLength = 10}))),
-      lblAdd(sheet_.add<Label>({.name = "lblAdd", .at = {4900, 350, 760, 220}})),
+      lblAdd(sheet_.add<Label>(onBlue({.name = "lblAdd", .at = {4940, 320, 720, 210}, .align = Align::Centre}))),
       cmdPOInfo(sheet_.add<Button>(tagged({.name = "cmdPOInfo",
                                            .at = {5520, 5400, 1200, 320},
                                            .text = "&PO Info",
@@ -41,6 +41,12 @@ ExtrasTab::ExtrasTab(TabPage& page, BoxScheme& scheme)
     layOutRows();
     layOutVerbiage();
     governEntries();
+}
+
+Design ExtrasTab::onBlue(Design design) {
+    design.foreColour = colours::white;
+    design.backColour = blue;
+    return design;
 }
 
 void ExtrasTab::layOutRows() {
@@ -55,13 +61,13 @@ void ExtrasTab::layOutRows() {
                            .tip = "Enter Amount for Description to the Left if Needed",
                            .align = Align::Right,
                            .maxLength = 10}));
-        chkAddTax.add(sheet_, index, tagged({.at = {5020, top + 20, checkWidth, 230}, .checked = true}));
+        chkAddTax.add(sheet_, index, tagged(onBlue({.at = {5020, top + 20, checkSide, checkSide}, .checked = true})));
     }
 }
 
 void ExtrasTab::layOutVerbiage() {
     constexpr Twips side = 255;
-    sheet_.add<Label>(heading({.at = {6240, 1290, 3105, side}, .text = "SPECIAL VERBAGE OPTIONS"}));
+    sheet_.add<Label>(heading({.at = {5760, 1300, 2595, side}, .text = "SPECIAL VERBAGE OPTIONS"}));
     for (int set = 0; set < verbiageSetCount; ++set) {
         const Twips top = 1560 + 360 * set;
         cmdSVIns.add(sheet_, set,
@@ -70,12 +76,9 @@ void ExtrasTab::layOutVerbiage() {
                              .tip = "Insert Verbage in Extras fields",
                              .enabled = false}));
         cmdSVEdit.add(sheet_, set, tagged({.at = {5880, top, side, side}, .text = ">", .tip = "Edit special Verbage"}));
-        lblSVTitle.add(sheet_, set,
-                       tagged({.at = {6240, top, 3105, side},
-                               .tip = "Title of Special Verbage",
-                               .font = fixedPitch,
-                               .backColour = resultColour,
-                               .border = true}));
+        lblSVTitle.add(
+            sheet_, set,
+            tagged(onBlue({.at = {6240, top, 3105, side}, .tip = "Title of Special Verbage", .font = fixedPitch})));
     }
 }
 
@@ -104,7 +107,7 @@ void ExtrasTab::FillExtras() {
     }
     chkTaxGap.setVisible(KSFlags.settings.OptGAP && !deal.LseMode);
     lblAdd.setText(deal.LseMode ? "Soft Add" : "Taxable");
-    lblAdd.setTop((chkTaxGap.visible() ? chkTaxGap : chkAddTax[0]).top() - lblAdd.height());
+    lblAdd.setTop((chkTaxGap.visible() ? chkTaxGap : chkAddTax[0]).top() - lblAdd.height() - headingGap);
 }
 
 void ExtrasTab::offerProcessingFee() {

@@ -44,6 +44,12 @@ private:
         std::optional<int> describedRow;
     };
 
+    /// The tax boxes, their heading and the verbiage titles are blue. A tax box has no caption to show the focus on, so
+    /// it turns red.
+    static constexpr Colour blue = 0x0000FF;
+    static constexpr Colour red = 0xFF0000;
+
+    static Design onBlue(Design design);
     static bool descriptionIsLocked(int row);
 
     void layOutRows();

@@ -93,7 +93,7 @@ VehicleTab::VehicleTab(TabPage& page, BoxScheme& scheme, Kind kind)
     : SideTab(page, scheme),
       boxes(tabDesigns[kind].boxes),
       pageButton(sheet_.add<Button>(tagged({.name = tabDesigns[kind].pageButton,
-                                            .at = {6930, 480, 2100, 320},
+                                            .at = {6960, 540, kind == Sale ? 1900 : 2100, 255},
                                             .text = tabDesigns[kind].buttonCaptions[0]}))),
       kind_(kind),
       title_(sheet_.add<Label>(heading({.name = tabDesigns[kind].title,

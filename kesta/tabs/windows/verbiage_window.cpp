@@ -30,14 +30,14 @@ private:
 
 frmVerb::frmVerb(int set)
     : ScaledDialog({.name = "frmVerb", .text = "Special Verbage Screen", .tag = "H#3320W#3920"}, "V:"), VerbSet(set) {
-    add<Label>(stretched({.at = {80, 45, 1380, 210}, .text = "Title of Verbage"}));
-    addBox(titleBox, {80, 250, 3050, 270}, 25);
-    add<Label>(stretched({.at = {80, 610, 1380, 210}, .text = "Verbage"}));
-    for (int line = 0; line < verbiageLineCount; ++line) addBox(line + 1, {80, 820 + 300 * line, 3660, 270}, 30);
+    add<Label>(stretched({.at = {75, 45, 1380, 210}, .text = "Title of Verbage"}));
+    addBox(titleBox, {40, 260, 3100, 270}, 25);
+    add<Label>(stretched({.at = {75, 580, 720, 210}, .text = "Verbage"}));
+    for (int line = 0; line < verbiageLineCount; ++line) addBox(line + 1, {40, 820 + 300 * line, 3700, 270}, 30);
 
-    add<Button>(stretched({.name = "cmdDone", .at = {2200, 2480, 855, 330}, .text = "&Done"}))
+    add<Button>(stretched({.name = "cmdDone", .at = {2200, 2400, 855, 280}, .text = "&Done"}))
         .onClick("frmVerb - DONE CMD", [this] { cmdDone_Click(); });
-    add<Button>(stretched({.name = "cmdClear", .at = {760, 2480, 855, 330}, .text = "&Clear"})).onClick("", [this] {
+    add<Button>(stretched({.name = "cmdClear", .at = {560, 2400, 855, 280}, .text = "&Clear"})).onClick("", [this] {
         for (const auto& [index, box] : txtVDesc) box.setText("");
     });
 

@@ -80,6 +80,12 @@ void makePickOnly(ComboBox& list, const Trap& trap) {
     list.onKeyPress(trap, [](int& keyAscii) { keyAscii = 0; });
 }
 
+void passOnlyArrows(Key& key) {
+    if (key.code == keys::up || key.code == keys::down) return;
+    SpecialKeys(key);
+    key.cancel();
+}
+
 void passFocusOn(Control& control) {
     control.setEnabled(false);
     control.setEnabled(true);

@@ -45,6 +45,9 @@ void completeDate(TextBox& box);
 /// Makes a list refuse every character, and sends its keys to SpecialKeys.
 void makePickOnly(ComboBox& list, const Trap& trap);
 
+/// For a list that only Up and Down may change: any other key goes to SpecialKeys and no further.
+void passOnlyArrows(Key& key);
+
 /// Hands the focus from a control that has it to the next tab stop.
 void passFocusOn(Control& control);
 

@@ -10,9 +10,8 @@ constexpr FigureColumn salespersonColumn = {grid::asides.caption,
                                             {grid::asides.figure.left, grid::amounts.figure.right}};
 constexpr Column serviceCompanyColumn = {grid::asides.figure.left, 2750};
 constexpr Column serviceTermsColumn = {2800, grid::amounts.figure.right};
-constexpr FigureColumn stockColumn = {{grid::rightSide.left, 5200}, {5250, 6100}};
-constexpr FigureColumn lastNameColumn = {{6150, 6950}, {7000, 8500}};
-constexpr FigureColumn statusColumn = {{8550, 8900}, {8950, grid::rightSide.right}};
+constexpr FigureColumn stockColumn = {{grid::rightSide.left, 5200}, {5270, 6270}};
+constexpr FigureColumn lastNameColumn = {{6400, 7330}, {7400, grid::rightSide.right}};
 
 }  // namespace
 
@@ -34,9 +33,9 @@ DealScreen::DealScreen(Container& page, const Plan& plan, BoxScheme& scheme)
       scheme_(scheme),
       boxes_(plan.boxes),
       plan_(plan),
-      stockNumber_(addHeadingField("STOCK #", plan.stockNumber, stockColumn)),
-      lastName_(addHeadingField("LAST NAME", plan.lastName, lastNameColumn)),
-      status_(addHeadingField("Stat", plan.status, statusColumn)) {
+      stockNumber_(addHeadingField("STOCK #", plan.stockNumber, stockColumn, 0)),
+      lastName_(addHeadingField("LAST NAME", plan.lastName, lastNameColumn, 0)),
+      status_(addHeadingField("Stat", plan.status, grid::status, grid::lastRow)) {
     grid_.caption("Salesperson", salespersonColumn, 0);
     grid_.divideSides();
 
@@ -46,9 +45,9 @@ DealScreen::DealScreen(Container& page, const Plan& plan, BoxScheme& scheme)
     governServicePicker(serviceTerms, plan.serviceTerms.trap, chooseServiceTerms);
 }
 
-Label& DealScreen::addHeadingField(std::string_view caption, const char* name, const FigureColumn& column) {
-    grid_.caption(caption, column, 0);
-    Label& field = grid_.result({.name = name, .align = Align::Centre}, column.figure, 0);
+Label& DealScreen::addHeadingField(std::string_view caption, const char* name, const FigureColumn& column, double row) {
+    grid_.caption(caption, column, row);
+    Label& field = grid_.result({.name = name, .align = Align::Centre}, column.figure, row);
     field.setBold(true);
     return field;
 }
@@ -126,14 +125,18 @@ void DealScreen::showSharedFields() {
     const Deal& deal = KSFlags.deal;
     const DealSide& side = plan_.side;
     for (const auto& [index, box] : boxes_) {
-        if (plan_.entries[index].isOffered(KSFlags.settings)) showEntry(index);
+        if (plan_.entries[index].isOffered(KSFlags.settings)) {
+            showEntry(index);
+        } else {
+            box.setText("");
+        }
     }
     salesperson.setText(deal.*side.SalesP);
     serviceCompany.setText(deal.*side.SrvCo);
     serviceTerms.setText(deal.*side.SrvTerms);
     company.show((deal.*side.Company).Name);
     plans.insurer.setText((deal.*side.LAHCo).Name);
-    plans.showPlans();
+    plans.UpdateLifeAH();
     showHeading();
 }
 

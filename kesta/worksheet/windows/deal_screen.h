@@ -92,7 +92,8 @@ protected:
     void governBox(int box, CheckBox* toggledByF8);
     /// A change of the check box prices the deal and then, if there is a `next`, moves the focus there.
     void governCheck(CheckBox& check, const Trap& trap, Control* next = nullptr);
-    /// Shows the deal in the controls that both screens have; the boxes of features that are off are left alone.
+    /// Shows the deal in the controls that both screens have. The boxes of features that are off are emptied, so that
+    /// they pass nothing on from the deal before.
     void showSharedFields();
 
     template <typename Texts>
@@ -111,7 +112,7 @@ protected:
     ControlArray<TextBox> boxes_;
 
 private:
-    Label& addHeadingField(std::string_view caption, const char* name, const FigureColumn& column);
+    Label& addHeadingField(std::string_view caption, const char* name, const FigureColumn& column, double row);
     void governServicePicker(ComboBox& picker, const Trap& trap,
                              void (*choose)(std::string_view, Deal&, const DealSide&));
 

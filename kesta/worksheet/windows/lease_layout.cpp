@@ -58,7 +58,7 @@ LeaseScreen::LeaseScreen(Container& page, BoxScheme& scheme)
                                 {.name = "chkLseTax", .tip = "UnCheck to Manually Override Sales Tax Amount"}, "",
                                 amountsAfterAside.caption, salesTaxRow)),
       cboLseUse(grid_.picker({.name = "cboLseUse", .tip = "Select Vehicle Use (Personal/Commercial/Agricultural)"},
-                             asides.figure, lastRow)),
+                             vehicleUse.figure, lastRow)),
       txtLseExMlChrg(grid_.add<TextBox>({.name = "txtLseExMlChrg",
                                          .text = "0.00",
                                          .align = Align::Right,
@@ -107,10 +107,10 @@ void LeaseScreen::layOutCapCost() {
     grid_.percentSign(asides, salesTaxRow);
     addBox(box::SalesTax, amounts.figure, salesTaxRow);
     addBox("Lease Rate", box::Rate, asides, salesTaxRow + 1);
-    grid_.caption("Veh Use", asides, lastRow);
+    grid_.caption("Veh Use", vehicleUse, lastRow);
     cboLseUse.setItems({"P", "C"});
     cboLseUse.setListIndex(0);
-    addBox("Deal Date", box::DealDate, amountsAfterAside, lastRow);
+    addBox("Deal Date", box::DealDate, dealDate, lastRow);
 }
 
 void LeaseScreen::layOutLease() {

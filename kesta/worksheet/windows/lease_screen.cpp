@@ -36,7 +36,7 @@ void LeaseScreen::governPickers() {
     });
 
     const auto pickInsurer = [this] {
-        plans.storeInsurer();
+        plans.UpdateLAHCo();
         LseCalcField();
     };
     plans.insurer.onKeyDown("LSE LAH NAME", SpecialKeys);
@@ -69,7 +69,7 @@ void LeaseScreen::LseCalcField() {
     const LeaseResults results = recalculateLease(KSFlags.deal, KSFlags.settings, worksheetChecks(), texts, messages);
     showBoxTexts(texts);
     for (const auto& [control, text] : results_) control->setText(results.*text);
-    plans.showPlans();
+    plans.UpdateLifeAH();
     showMessages(messages);
 }
 

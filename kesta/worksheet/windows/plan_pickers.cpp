@@ -40,22 +40,22 @@ void PlanPickers::offerInsurers(const std::vector<std::string>& entries) {
 void PlanPickers::offerLifePlans(bool withNetPlans) {
     life.setItems(offeredLifePlans(withNetPlans));
     showPlan(life, noLifePlan);
-    showPlans();
+    UpdateLifeAH();
 }
 
 void PlanPickers::offerAHPlans() {
     ah.setItems(offeredAHPlans(KSFlags.settings));
     showPlan(ah, noAHPlan);
-    showPlans();
+    UpdateLifeAH();
 }
 
-void PlanPickers::showPlans() {
+void PlanPickers::UpdateLifeAH() {
     const std::string& ahCode = KSFlags.deal.*side_.AHCd;
     showPlan(life, KSFlags.deal.*side_.LFCd);
     if (&side_ == &retailSide || !hasCriticalPeriod(ahCode)) showPlan(ah, ahCode);
 }
 
-void PlanPickers::storeInsurer() {
+void PlanPickers::UpdateLAHCo() {
     Insurer chosen = KSFlags.deal.*side_.LAHCo;
     if (insurer.listIndex() != ComboBox::none) {
         chosen = splitInsurerEntry(insurer.text() + "/" + addresses_.item(insurer.listIndex()));

@@ -28,9 +28,9 @@ public:
     void offerAHPlans();
 
     /// Shows the deal's plan codes by their captions. An unknown code leaves its picker as it is.
-    void showPlans();
+    void UpdateLifeAH();
     /// Takes the insurer in the box into the deal, with the plans that follow from it.
-    void storeInsurer();
+    void UpdateLAHCo();
 
     ComboBox& insurer;
     ComboBox& life;

@@ -83,7 +83,7 @@ RetailScreen::RetailScreen(Container& page, BoxScheme& scheme)
       lblAddOn(grid_.caption("Add-On", terms, addOnRow, "lblAddOn")),
       lblAddOnPer(grid_.percentSign(terms, addOnRow, "lblAddOnPer")),
       cboVehUse(grid_.picker({.name = "cboVehUse", .tip = "Select Vehicle Use (Personal/Commercial/Agriculture)"},
-                             asides.figure, lastRow)),
+                             vehicleUse.figure, lastRow)),
       cboPmtType(grid_.picker({.name = "cboPmtType", .tip = "Select Payment Frequency (Default Monthly)"},
                               {terms.caption.left, terms.figure.right}, termsRow)),
       lblFPDate(grid_.result("First Pmt Date", "lblFPDate", terms, termsRow + 3)),
@@ -153,10 +153,10 @@ void RetailScreen::layOutFees() {
     addBox("APR", box::Apr, asides, aprRow);
     grid_.percentSign(asides, aprRow);
     addResult("Loan Amt", "lblLoanAmt", &RetailResults::lblLoanAmt, amountsAfterAside, aprRow);
-    grid_.caption("Veh Use", asides, lastRow);
+    grid_.caption("Veh Use", vehicleUse, lastRow);
     cboVehUse.setItems({"P", "C", "A"});
     cboVehUse.setListIndex(0);
-    addBox("Deal Date", box::DealDate, amountsAfterAside, lastRow);
+    addBox("Deal Date", box::DealDate, dealDate, lastRow);
 }
 
 void RetailScreen::layOutLoan() {

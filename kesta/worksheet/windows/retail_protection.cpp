@@ -38,9 +38,8 @@ void RetailScreen::governInsurer() {
     plans.insurer.onKeyDown(trap, [this](Key& key) {
         if (chkInputPrem.checked()) {
             scheme_.keyDown(plans.insurer, key);
-        } else if (key.code != keys::up && key.code != keys::down) {
-            SpecialKeys(key);
-            key.cancel();
+        } else {
+            passOnlyArrows(key);
         }
     });
     plans.insurer.onKeyPress(trap, [this](int& keyAscii) {
@@ -75,9 +74,8 @@ void RetailScreen::governPremium(TextBox& box, const Trap& trap, Currency Deal::
 }
 
 void RetailScreen::pickInsurer() {
-    plans.storeInsurer();
+    plans.UpdateLAHCo();
     CalcField();
-    plans.showPlans();
     UpdateNet();
 }
 
@@ -127,7 +125,7 @@ void RetailScreen::showPremiums(const RetailResults& results) {
     }
     if (results.txtLvlLF) txtLvlLF.setText(*results.txtLvlLF);
     if (results.lblLvlLF) lblLvlLF.setText(*results.lblLvlLF);
-    plans.showPlans();
+    plans.UpdateLifeAH();
 }
 
 }  // namespace office::kesta

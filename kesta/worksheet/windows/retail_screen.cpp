@@ -36,7 +36,8 @@ void RetailScreen::governPickers() {
         KSFlags.deal.PmtSched = paymentTypes[cboPmtType.listIndex()].paymentsPerYear;
         CalcField();
     });
-    makePickOnly(cboVehUse, "VEH USE");
+    cboVehUse.onKeyDown("VEH USE", passOnlyArrows);
+    cboVehUse.onKeyPress("VEH USE", [](int& keyAscii) { keyAscii = 0; });
     cboVehUse.onClick("VEH USE", [this] { KSFlags.deal.VehUse = cboVehUse.text(); });
 }
 

@@ -31,6 +31,10 @@ inline constexpr FigureColumn amounts = {{150, 3130}, {3200, 4200}};
 inline constexpr FigureColumn asides = {{150, 930}, {1000, 1850}};
 inline constexpr FigureColumn amountsAfterAside = {{2100, 3130}, {3200, 4200}};
 inline constexpr Column asideCheck = {1000, 2100};
+/// The last row.
+inline constexpr FigureColumn vehicleUse = {asides.caption, {1000, 1550}};
+inline constexpr FigureColumn dealDate = {{1600, 2380}, {2450, 3400}};
+inline constexpr FigureColumn status = {{3450, 3800}, {3870, 4200}};
 
 inline constexpr Column rightSide = {4650, 9280};
 inline constexpr FigureColumn terms = {{4650, 5880}, {5950, 6850}};

@@ -29,6 +29,8 @@ frmKesta::frmKesta(std::string commandLine)
       commandLine_(std::move(commandLine)) {
     onLoad("KESTA FORM LOAD", [this] { Form_Load(); });
     onResize("", [this] { Form_Resize(); });
+    // Ctrl+F1 may close the desk from under one of its dialogs.
+    onUnload("", [this] { unloadOthers(); });
     KSTab.onClick("KS TAB CTRL", [this] { KSTab_Click(); });
     KSTab.onGotFocus("KS TAB CTRL", [this] { focusTab(); });
     for (Panel* panel : {&retail.panel, &lease.panel}) panel->onGotFocus("", [this] { focusDealScreen(); });

@@ -1,5 +1,6 @@
 #include "common/windows/window_scaler.h"
 #include "kesta/foundation/initialize.h"
+#include "kesta/misc/printer_choice.h"
 #include "kesta/recap/recap_calc.h"
 #include "kesta/storage/windows/recall.h"
 #include "kesta/worksheet/start_up.h"

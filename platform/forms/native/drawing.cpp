@@ -33,6 +33,7 @@ public:
             case PM_ExclusiveIndicatorHeight: return toPixels(165);
             case PM_CheckBoxLabelSpacing:
             case PM_RadioButtonLabelSpacing: return toPixels(40);
+            case PM_MenuBarItemSpacing: return toPixels(110);
             case PM_ScrollBarExtent: return toPixels(195);
             case PM_MessageBoxIconSize: return toPixels(420);
             case PM_LayoutLeftMargin:

@@ -1,3 +1,4 @@
+#include "kesta/misc/printer_choice.h"
 #include "kesta/worksheet/command_checks.h"
 #include "kesta/worksheet/companies.h"
 #include "kesta/worksheet/plans.h"

@@ -64,6 +64,34 @@ TEST_F(ConfigurationTest, EveryKindOfSettingSurvivesARestart) {
     EXPECT_EQ(settings.RcpLines[3], (CostLineSetting{"0509", "TRIM", 12.5_money}));
 }
 
+TEST_F(ConfigurationTest, ATypedRowNumberShowsThatRowBeforeItIsEdited) {
+    configure([](Settings& file) {
+        file.DefAdd[1] = {"ETCHING", "99"};
+        file.DefAdd[12] = {"FLOOR MATS", "150"};
+    });
+    start();
+    save([] {
+        fill("cboAddNbr[0]", "12");
+        press("Tab Tab");
+        EXPECT_EQ(text("txtAdd[0]"), "FLOOR MATS");
+    });
+    EXPECT_EQ(settings.DefAdd[1], (DefaultAddOn{"ETCHING", "99", true}));
+    EXPECT_EQ(settings.DefAdd[12], (DefaultAddOn{"FLOOR MATS", "150", true}));
+}
+
+TEST_F(ConfigurationTest, AFigureThatItHasHiddenDoesNotPassToTheNextDeal) {
+    start();
+    enterLoan();
+    const Deal withoutRebate = deal;
+    fill(dealBox(retail_box::Rebate), "500");
+    save([] { click("chkRebate"); });
+
+    deal = withoutRebate;
+    worksheet().showDeal(worksheet().checks());
+    worksheet().recalculate();
+    EXPECT_EQ(text("lblAmtFin"), "20000.00");
+}
+
 TEST_F(ConfigurationTest, LookingAtThePanelChangesNothing) {
     configure([](Settings& file) {
         file.OptLuxTax = file.OptPropIns = true;

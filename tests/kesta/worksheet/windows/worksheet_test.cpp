@@ -133,6 +133,20 @@ TEST_F(WorksheetTest, NewDealAndTheListEditorTakeOverFromTheDesk) {
     EXPECT_THAT(ScratchOffice::recordedArguments("Dornel"), ElementsAre("..\\DEALS\\4512.W/SAMPLE MOTORS"));
 }
 
+TEST_F(WorksheetTest, NoDialogOutlivesTheDesk) {
+    ScratchOffice::addRecordingProgram("Dornel");
+    start();
+    whenShown("frmRecap", [] { press("Ctrl+F1"); });
+    press("Alt+=");
+    EXPECT_EQ(front(), "");
+
+    restart();
+    press("Alt+E");
+    whenShown("frmVerb", [] { press("Ctrl+F1"); });
+    click("cmdSVEdit[0]");
+    EXPECT_EQ(front(), "");
+}
+
 TEST_F(WorksheetTest, CommandsRefuseWithoutTheirFiles) {
     start();
     const std::pair<const char*, const char*> refusals[] = {
