@@ -61,8 +61,9 @@ void OptionBoxes::store(SkippedSteps& steps) const {
     settings.PropInsDesc = txtPropIns->text();
     settings.LuxTaxText = txtLuxTax->text();
     steps.attempt([] { splitLuxTaxText(KSFlags.settings); });
-    steps.attempt([&] { settings.DefAdmin = Currency::fromText(txtAdmin->text()); });
-    steps.attempt([&] { settings.DefGAP = settings.OptGAP ? Currency::fromText(txtGAP->text()) : Currency(); });
+    steps.attempt([this] { storeSetting(KSFlags.settings, &Settings::DefAdmin, txtAdmin->text()); });
+    steps.attempt(
+        [this] { storeSetting(KSFlags.settings, &Settings::DefGAP, txtGAP->visible() ? txtGAP->text() : ""); });
 }
 
 void OptionBoxes::showDependents() {
