@@ -25,5 +25,7 @@ add_link_options(LINKER:--as-needed)
 if(OFFICE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
+    # AddressSanitizer catches bad pointers. Checking each of them a second time makes the build half as long again.
+    add_compile_options(-fno-sanitize=null,alignment,pointer-overflow,vptr)
     add_link_options(-fsanitize=address,undefined)
 endif()

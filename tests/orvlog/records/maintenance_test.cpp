@@ -10,17 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 
-std::string legacyRecord(const std::string& sold, const std::string& lastName, const std::string& stock) {
-    std::string record = blanks(394);
-    const std::pair<std::size_t, std::string> texts[] = {
-        {1, sold},       {9, lastName}, {24, "COLAST"}, {39, "FIRST"}, {54, "COFIRST"},   {122, "01/02/1960"},
-        {132, "  /  /"}, {167, "DOE"},  {200, " 48"},   {213, "BNK"},  {216, "  1500.5"}, {236, stock},
-        {244, "U95"},    {265, "VIN"},  {283, "-1"},    {363, "2"},    {373, "3"},        {383, "         4XX"},
-    };
-    for (const auto& [position, text] : texts) record.replace(position - 1, text.size(), text);
-    return record;
-}
-
 std::string textsOf(const Row& row) {
     std::vector<std::string> texts;
     for (std::size_t field = 0; field < logFieldCount; ++field) texts.push_back(trimRight(row[field].text()));

@@ -1,0 +1,94 @@
+#include "tests/support/interruption.h"
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+
+#include "platform/files/paths.h"
+#include "tests/support/scratch_office.h"
+
+namespace office {
+namespace {
+
+namespace fs = std::filesystem;
+
+int watch = -1;
+volatile std::sig_atomic_t changesLeft = 0;
+
+void countChange(int /*signal*/) {
+    // An event that is not taken would swallow the next one of its kind.
+    std::array<char, 4096> events;
+    if (read(watch, events.data(), events.size()) <= 0) return;
+    changesLeft = changesLeft - 1;
+    if (changesLeft == 0) kill(getpid(), SIGKILL);
+}
+
+/// The signal arrives as the call that made the change returns, so the place of the kill does not depend on timing.
+void dieAfter(int changes, const fs::path& folder) {
+    changesLeft = changes;
+    std::signal(SIGIO, countChange);
+    watch = inotify_init();
+    inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MODIFY | IN_DELETE | IN_MOVED_TO);
+    fcntl(watch, F_SETOWN, getpid());
+    fcntl(watch, F_SETFL, O_ASYNC | O_NONBLOCK);
+}
+
+/// Answers whether the process was killed.
+bool runApart(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        failureOf(work);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    EXPECT_TRUE(killed || status == 0) << "the process crashed";
+    return killed;
+}
+
+/// The folder itself stays, for it may be the current one.
+void restore(const fs::path& folder, const fs::path& copy) {
+    for (const fs::path& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
+    fs::copy(copy, folder, fs::copy_options::recursive);
+}
+
+}  // namespace
+
+void afterEachInterruption(std::string_view folder, const std::function<void()>& work,
+                           const std::function<void()>& check) {
+    const fs::path native = fs::canonical(nativePath(folder));
+    const fs::path copy = native.string() + ".before";
+    fs::copy(native, copy, fs::copy_options::recursive);
+
+    int kills = 0;
+    for (;; ++kills) {
+        SCOPED_TRACE("killed after change " + std::to_string(kills + 1));
+        const bool killed = runApart([&] {
+            dieAfter(kills + 1, native);
+            work();
+        });
+        check();
+        restore(native, copy);
+        if (!killed) break;
+    }
+    EXPECT_GT(kills, 0);
+
+    for (std::size_t room = 256; room < 100'000; room *= 2) {
+        SCOPED_TRACE("disk full at " + std::to_string(room));
+        runApart([&] {
+            const FullDisk disk(room);
+            work();
+        });
+        check();
+        restore(native, copy);
+    }
+    fs::remove_all(copy);
+}
+
+}  // namespace office
