@@ -1,7 +1,5 @@
 #include "veq/exchange/stock_import.h"
 
-#include <algorithm>
-
 #include "common/dates.h"
 #include "platform/files/file_system.h"
 #include "platform/files/item_reader.h"
@@ -87,9 +85,7 @@ private:
         const bool markedDeleted = stockNumber == "*";
         if (markedDeleted || inventory_.count(withStockNumber(stockNumber)) > 0) return;
 
-        for (const Message& message : badDates) {
-            if (std::ranges::count(messages_, message) == 0) messages_.push_back(message);
-        }
+        messages_.insert(messages_.end(), badDates.begin(), badDates.end());
         inventory_.insert(vehicle);
     }
 

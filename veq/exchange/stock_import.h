@@ -20,7 +20,7 @@ std::optional<ImportFile> findImportFile();
 
 /// Adds the file's vehicles and never changes one that is there. A vehicle that fails does not stop the others. The
 /// post file is deleted once the inventory holds all its stock numbers; its progress has no total.
-/// Answers what to tell the user: each kind of bad date once, then the failure.
+/// Answers what to tell the user: the bad dates of the vehicles added, then the failure.
 Messages ImportVeq(Database& inventory, const ImportFile& file, const Progress& progress);
 
 }  // namespace office::veq

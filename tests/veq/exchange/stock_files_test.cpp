@@ -133,7 +133,7 @@ TEST_F(StockFiles, TheWebFileHasALongerDescriptionAndMarksItsVehicles) {
                              record(1191, {{1, "UW2"}, {399, "13/45/99"}}) +
                              record(1191, {{1, "UW3"}, {399, "02/30/01"}}) + cutShort);
 
-    EXPECT_THAT(import(), ElementsAre(Message{"ERROR - INVALID DATE"}));
+    EXPECT_THAT(import(), ElementsAre(Message{"ERROR - INVALID DATE"}, Message{"ERROR - INVALID DATE"}));
     EXPECT_EQ(openInventory().count(), 3u);
     expectStored("W1", {{"Status", "N"},
                         {"Year", "1920"},

@@ -37,10 +37,11 @@ constexpr BoxDesign cardBoxes[] = {
 CardPage::CardPage(Container& page, VehicleBoxes& boxes)
     : boxes_(boxes),
       lblDesc3(page.add<Label>({.name = "lblDesc3",
-                                .at = {540, 2830, 1500, 210},
+                                .at = {120, 3110, boxWidth(15), 210},
                                 .text = "EXPORT TO WEB",
                                 .tag = pageTag,
-                                .font = captionFont})) {
+                                .font = captionFont,
+                                .align = Align::Right})) {
     boxes.addDisplay(addStockNumberLine(page, "Label6", "Label7", 2080), "StkNbr");
     for (const BoxDesign& box : cardBoxes) {
         if (*box.caption) addCaption(page, box.labelName, box.caption, box.left, box.top);
@@ -50,7 +51,6 @@ CardPage::CardPage(Container& page, VehicleBoxes& boxes)
 
     // Where it is shown at all, the third description line is the mark for the web export.
     Control& webMark = boxes["Desc3"];
-    webMark.setWidth(boxWidth(2));
     webMark.setAlign(Align::Right);
     webMark.setForeColour(colours::blue);
     webMark.setTabStop(false);

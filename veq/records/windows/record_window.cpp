@@ -1,5 +1,7 @@
 #include "veq/records/windows/record_window.h"
 
+#include <algorithm>
+
 #include "common/windows/help_window.h"
 #include "common/windows/window_scaler.h"
 #include "platform/runtime/text.h"
@@ -11,21 +13,20 @@
 namespace office::veq {
 namespace {
 
-constexpr Twips tabDesignHeight = 6080;
+constexpr Rect tabDesign{0, 0, 9480, 6080};
 constexpr std::string_view recordKeysTopic = ".\\VEQ_HLP.RTF/S01E01";
 
 }  // namespace
 
 frmRec::frmRec()
     : Window({.name = "frmRec", .at = {0, 0, 9600, 6880}, .text = "INVENTORY", .resizable = true}),
-      tabVeq(add<TabControl>(
-          {.name = "tabVeq", .at = {0, 0, 9480, tabDesignHeight}, .tag = "H#6080W#9480", .font = captionFont})),
-      mainPage(tabVeq.addPage("&Main Inventory Screen"), boxes),
+      tabVeq(add<TabControl>({.name = "tabVeq", .at = tabDesign, .tag = "H#6080W#9480", .font = captionFont})),
+      mainPage(addPage("&Main Inventory Screen"), boxes),
       editor({dtaVeqData, mainPage.cmdAdd, mainPage.cmdDelete, mainPage.cmdFind, mainPage.cmdSave, mainPage.cmdCancel,
               mainPage.cboStatus, boxes["StkNbr"]},
              "DTA VEQ DATA"),
-      costPage_(tabVeq.addPage("&Cost Info Screen"), boxes),
-      cardPage_(tabVeq.addPage("&Stock Card Info Screen"), boxes) {
+      costPage_(addPage("&Cost Info Screen"), boxes),
+      cardPage_(addPage("&Stock Card Info Screen"), boxes) {
     onLoad("FORM LOAD", [this] { Form_Load(); });
     onResize("", [this] { Form_Resize(); });
     onUnload("FORM UNLOAD", [this](bool& keep) { Form_Unload(keep); });
@@ -33,6 +34,13 @@ frmRec::frmRec()
     connectBoxes();
     connectRecordCommands();
     connectMenus();
+}
+
+Panel& frmRec::addPage(const char* caption) {
+    Panel& sheet = tabVeq.addPage(caption).add<Panel>({.at = tabDesign});
+    sheet.onGotFocus("TAB VEQ", [this] { tabVeq_GotFocus(); });
+    sheets_.push_back(&sheet);
+    return sheet;
 }
 
 void frmRec::connectBoxes() {
@@ -72,7 +80,7 @@ void frmRec::setReadOnly(bool readOnly) {
 }
 
 void frmRec::Form_Load() {
-    resize(screen().width, static_cast<Twips>(screen().height / 1.05571));
+    resize(screen().width, fractionOf(screen().height, 1.05571));
     AdjToScreen();
     veqMain().TodayDate = today().text();
     UpdateFields();
@@ -82,6 +90,8 @@ void frmRec::Form_Load() {
 
 void frmRec::Form_Resize() {
     if (height() > 6000) tabVeq.resize(width() - 120, height() - 800);
+    const Twips margin = std::max((tabVeq.width() - tabDesign.width) / 2, 0);
+    for (Panel* sheet : sheets_) sheet->move({margin, 0, tabDesign.width, tabVeq.height()});
 }
 
 /// The program ends with this window, whichever others are still open.
@@ -94,7 +104,7 @@ void frmRec::AdjToScreen() {
     WindowScaler(*this).AdjToScreen({
         .areas = {{.code = pageTag, .container = tabVeq, .topOnly = true}, {.code = "A:", .container = fraAcct}},
         // The frame grows as the page does, so that its boxes stay in line with their cost rows.
-        .before = [&] { fraAcct.setHeight(fraAcct.height() * tabVeq.height() / tabDesignHeight); },
+        .before = [&] { fraAcct.setHeight(fraAcct.height() * tabVeq.height() / tabDesign.height); },
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "common/windows/record_editor.h"
 #include "platform/forms/window.h"
 #include "veq/records/windows/card_page.h"
@@ -13,6 +15,9 @@ namespace office::veq {
 /// The inventory's main window: one vehicle at a time, on three pages. The exchange and report commands hang their
 /// handlers on its menus, and work through its public members.
 class frmRec : public Window {
+    /// The pages' controls keep their lefts on a wide screen, so they lie on sheets that are centred.
+    std::vector<Panel*> sheets_;
+
 public:
     frmRec();
 
@@ -30,6 +35,7 @@ private:
     enum class Page { Main, Cost, StockCard };
 
     Page page() const { return static_cast<Page>(tabVeq.tab()); }
+    Panel& addPage(const char* caption);
     void connectRecordCommands();
     void connectBoxes();
     void connectMenus();

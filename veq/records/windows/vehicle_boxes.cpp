@@ -1,6 +1,8 @@
 #include "veq/records/windows/vehicle_boxes.h"
 
-#include "platform/forms/message_box.h"
+#include <utility>
+
+#include "platform/forms/window.h"
 #include "veq/records/inventory.h"
 #include "veq/records/veq_main.h"
 
@@ -20,6 +22,7 @@ void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, cons
 
 void VehicleBoxes::bindTo(DataControl& data) {
     data_ = &data;
+    data.onReposition("", [this, &data] { pagedIn_ = data.window().activeControl(); });
     for (const auto& [field, box] : boxes_) data.bind(box, field);
     for (const auto& [field, label] : displays_) {
         Control& box = (*this)[field];
@@ -33,8 +36,9 @@ Row VehicleBoxes::shown() const {
     return vehicle;
 }
 
-void VehicleBoxes::enter(TextBox& box, Entry entry) const {
-    if (!editable()) return;
+void VehicleBoxes::enter(TextBox& box, Entry entry) {
+    // Entering an empty amount fills it in, which must not happen to every vehicle that is merely paged through.
+    if (std::exchange(pagedIn_, nullptr) == &box || !editable()) return;
     if (const auto text = textOnFocus(entry, box.text(), veqMain().TodayDate)) {
         box.setText(*text);
         box.select(0);
@@ -49,7 +53,8 @@ void VehicleBoxes::filterKey(TextBox& box, Entry entry, int& keyAscii) const {
     }
 }
 
-void VehicleBoxes::leave(TextBox& box, Entry entry) const {
+void VehicleBoxes::leave(TextBox& box, Entry entry) {
+    pagedIn_ = nullptr;
     if (!editable()) return;
     Messages messages;
     const std::string text = textOnLeaving(entry, box.text(), messages);

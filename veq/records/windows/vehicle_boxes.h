@@ -32,13 +32,15 @@ public:
     bool editable() const { return data_->hasRow() && !data_->readOnly(); }
 
 private:
-    void enter(TextBox& box, Entry entry) const;
+    void enter(TextBox& box, Entry entry);
     void filterKey(TextBox& box, Entry entry, int& keyAscii) const;
-    void leave(TextBox& box, Entry entry) const;
+    void leave(TextBox& box, Entry entry);
 
     std::map<std::string, Control&> boxes_;
     std::multimap<std::string, Label&> displays_;
     const DataControl* data_ = nullptr;
+    /// Had the focus when the record changed, and has not been left since.
+    const Control* pagedIn_ = nullptr;
 };
 
 }  // namespace office::veq

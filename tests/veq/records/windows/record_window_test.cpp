@@ -181,6 +181,15 @@ TEST_F(RecordWindow, PagingFromAnEmptyYearBoxChangesNoRecord) {
     EXPECT_EQ(stored("D4", "Year"), "");
 }
 
+TEST_F(RecordWindow, PagingFromAnEmptyAmountFillsItOnlyWhereItWasEntered) {
+    startWithThree();
+    click(wholesaleBox);
+    press("PgUp PgUp");
+    click("dtaVeqData.first");
+    expectStored("B2", {{"FullWhsl", "0.00"}});
+    for (const char* passed : {"D4", "F6"}) expectStored(passed, {{"FullWhsl", ""}, {"CostDiff", ""}});
+}
+
 TEST_F(RecordWindow, AnEditThatCannotBeWrittenHoldsTheWindow) {
     startWithThree();
     fill(stockNumberBox, "D4");
