@@ -14,6 +14,7 @@ namespace office::veq {
 namespace {
 
 constexpr Rect tabDesign{0, 0, 9480, 6080};
+constexpr Twips tabBorder = 60;
 constexpr std::string_view recordKeysTopic = ".\\VEQ_HLP.RTF/S01E01";
 
 }  // namespace
@@ -91,7 +92,7 @@ void frmRec::Form_Load() {
 void frmRec::Form_Resize() {
     if (height() > 6000) tabVeq.resize(width() - 120, height() - 800);
     const Twips margin = std::max((tabVeq.width() - tabDesign.width) / 2, 0);
-    for (Panel* sheet : sheets_) sheet->move({margin, 0, tabDesign.width, tabVeq.height()});
+    for (Panel* sheet : sheets_) sheet->move({margin, 0, tabDesign.width, tabVeq.height() - tabBorder});
 }
 
 /// The program ends with this window, whichever others are still open.
