@@ -178,7 +178,11 @@ void VeqSetup::Form_Load() {
     Text1.setText(shown.DlrName);
     for (const auto& [box, setting] : options_) box.setChecked(shown.*setting);
     for (const auto& [box, setting] : webOptions_) box.setChecked(shown.*setting);
-    for (const auto& [box, setting] : webColours_) box.setText(((shown.*setting).empty() ? usual : shown).*setting);
+    for (const auto& [box, setting] : webColours_) {
+        // The list page's colours may have been emptied on purpose.
+        const bool mayBeEmpty = shown.OptWebPage && setting != &Settings::WebPhotoBG;
+        box.setText((shown.*setting).empty() && !mayBeEmpty ? usual.*setting : shown.*setting);
+    }
     for (const auto& [box, setting] : webSite_) box.setText(shown.*setting);
     skipped.raiseLastFailure();
 }
