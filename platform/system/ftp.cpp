@@ -27,7 +27,7 @@ void requireOneLine(std::string_view text) {
         throw RuntimeError(ErrorCode::InvalidArgument, "an FTP name or setting holds a line end");
 }
 
-std::string asFolder(std::string path) {
+std::string asFolder(const std::string& path) {
     return path.empty() || path.ends_with('/') ? path : path + '/';
 }
 

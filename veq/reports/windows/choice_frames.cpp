@@ -177,7 +177,8 @@ void SortFrame::addCodeHelp() {
 
 void SortFrame::OptSort_Click() {
     for (Control* control : fraSort.children()) {
-        if (!dynamic_cast<OptionButton*>(control)) control->setVisible(!standard());
+        const bool isOption = control == &OptSort[standardSort] || control == &OptSort[otherSort];
+        control->setVisible(isOption || !standard());
     }
     if (standard()) return;
 
