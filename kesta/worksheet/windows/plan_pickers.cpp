@@ -27,13 +27,15 @@ PlanPickers::PlanPickers(ScreenGrid& grid, const Names& names, const DealSide& s
 }
 
 void PlanPickers::offerInsurers(const std::vector<std::string>& entries) {
-    const std::string shown = insurer.text();
-    insurer.clear();
-    addresses_.clear();
+    std::vector<std::string> names;
+    std::vector<std::string> addresses;
     for (const std::string& entry : entries) {
-        insurer.addItem(before(entry, "/"));
-        addresses_.addItem(after(entry, "/"));
+        names.push_back(before(entry, "/"));
+        addresses.push_back(after(entry, "/"));
     }
+    const std::string shown = insurer.text();
+    insurer.setItems(std::move(names));
+    addresses_.setItems(std::move(addresses));
     insurer.setText(shown);
 }
 
