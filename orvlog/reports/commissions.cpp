@@ -73,8 +73,8 @@ public:
                       .averages = total_.averageColumns()};
         for (const std::string& name : names_) {
             const Account& account = accounts_.at(name);
-            report.linesOf().push_back(alignLeft(name, 20) + "  " + account.unitColumns() + "   " +
-                                       account.commissionColumns(commissionPicture, "   "));
+            report.linesOf().add(alignLeft(name, 20) + "  " + account.unitColumns() + "   " +
+                                 account.commissionColumns(commissionPicture, "   "));
         }
         return report;
     }

@@ -1,5 +1,8 @@
 #include "orvlog/reports/customer_lists.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/runtime/text.h"
 
 namespace office::orvlog {
@@ -18,13 +21,22 @@ struct Person {
 constexpr Person buyer{ByFirstMI, ByLName, ByDOB};
 constexpr Person coBuyer{CByFirstMI, CByLName, CByDOB};
 
+/// With room from the start for all that a line can take.
+std::string lineOf(std::initializer_list<std::string_view> parts) {
+    constexpr std::size_t widestLine = 80;
+    std::string line;
+    line.reserve(widestLine);
+    for (const std::string_view part : parts) line += part;
+    return line;
+}
+
 std::string fullName(const SoldDeal& deal, const Person& person) {
     return trimRight(deal[person.firstName]) + " " + deal[person.lastName];
 }
 
 /// The log holds one phone number and one address: the buyer's.
 std::string contactLine(const SoldDeal& deal, const Person& person) {
-    return alignLeft(fullName(deal, person), 31) + blanks(5) + deal[ByPhone];
+    return lineOf({alignLeft(fullName(deal, person), 31), blanks(5), deal[ByPhone]});
 }
 
 std::string cityLine(const SoldDeal& deal) {
@@ -40,8 +52,11 @@ Lines labelBlock(const SoldDeal& deal) {
 }
 
 Lines personBlock(const SoldDeal& deal, const Person& person) {
-    return {contactLine(deal, person), "   " + trimRight(deal[ByAdr]) + ", " + cityLine(deal),
-            "   " + deal[Year] + " " + deal[Make] + " " + deal[Model]};
+    Lines block(3);
+    block[0] = contactLine(deal, person);
+    block[1] = lineOf({"   ", trimRight(deal[ByAdr]), ", ", cityLine(deal)});
+    block[2] = lineOf({"   ", deal[Year], " ", deal[Make], " ", deal[Model]});
+    return block;
 }
 
 Lines buyerBlock(const SoldDeal& deal) {
@@ -54,8 +69,9 @@ Lines datedBlock(const SoldDeal& deal, const Person& person, LogField date) {
     return block;
 }
 
-void append(Lines& lines, const Lines& more) {
-    lines.insert(lines.end(), more.begin(), more.end());
+void append(Lines& lines, Lines more) {
+    lines.reserve(lines.size() + more.size());
+    std::ranges::move(more, std::back_inserter(lines));
 }
 
 void listCustomers(const Conditions& conditions, Query query, const Progress& progress, Report& report,
@@ -65,7 +81,7 @@ void listCustomers(const Conditions& conditions, Query query, const Progress& pr
     selectDeals(conditions, query, progress, [&](const SoldDeal& deal) {
         const Lines blocks = blocksOf(deal);
         const std::string salesperson = conditions.bySalesperson() ? deal.salesperson() : "";
-        if (!salesperson.empty() || !blocks.empty()) append(report.linesOf(salesperson), blocks);
+        if (!salesperson.empty() || !blocks.empty()) report.linesOf(salesperson).addAll(blocks);
     });
 }
 
@@ -82,14 +98,18 @@ void listBirthdays(const Conditions& conditions, const Progress& progress, Repor
         const std::string born = trimRight(deal[person.birthDate]);
         return !born.empty() && born != "//" && range.holds(deal, person.birthDate);
     };
-    const Query query{
-        .order = {ByLName},
-        .fields = {ByDOB, CByDOB, CByFirstMI, CByLName},
-        .dateTest = [&isDue](const SoldDeal& deal) { return isDue(deal, buyer) || isDue(deal, coBuyer); }};
-    listCustomers(conditions, query, progress, report, [&isDue](const SoldDeal& deal) {
+    bool buyerIsDue = false;
+    bool coBuyerIsDue = false;
+    const auto findWhoIsDue = [&](const SoldDeal& deal) {
+        buyerIsDue = isDue(deal, buyer);
+        coBuyerIsDue = isDue(deal, coBuyer);
+        return buyerIsDue || coBuyerIsDue;
+    };
+    const Query query{.order = {ByLName}, .fields = {ByDOB, CByDOB, CByFirstMI, CByLName}, .dateTest = findWhoIsDue};
+    listCustomers(conditions, query, progress, report, [&](const SoldDeal& deal) {
         Lines blocks;
-        if (isDue(deal, buyer)) blocks = datedBlock(deal, buyer, ByDOB);
-        if (isDue(deal, coBuyer) && !isBlank(deal[CByLName])) append(blocks, datedBlock(deal, coBuyer, CByDOB));
+        if (buyerIsDue) blocks = datedBlock(deal, buyer, ByDOB);
+        if (coBuyerIsDue && !isBlank(deal[CByLName])) append(blocks, datedBlock(deal, coBuyer, CByDOB));
         return blocks;
     });
 }

@@ -44,7 +44,7 @@ void DoGrossSale(const Conditions& conditions, const Progress& progress, Report&
     Profit total;
     Profit subtotal;
     std::string salesperson;
-    const auto closeGroup = [&] { report.linesOf(salesperson).push_back(subtotalLine(std::exchange(subtotal, {}))); };
+    const auto closeGroup = [&] { report.linesOf(salesperson).add(subtotalLine(std::exchange(subtotal, {}))); };
 
     selectDeals(conditions, query, progress, [&](const SoldDeal& deal) {
         if (conditions.bySalesperson() && deal.salesperson() != salesperson) {
@@ -52,7 +52,7 @@ void DoGrossSale(const Conditions& conditions, const Progress& progress, Report&
             salesperson = deal.salesperson();
         }
         const Profit profit{deal.amount(UnitPrft), deal.amount(Pack)};
-        report.linesOf(salesperson).push_back(dealLine(deal, profit));
+        report.linesOf(salesperson).add(dealLine(deal, profit));
         subtotal.add(profit);
         total.add(profit);
     });

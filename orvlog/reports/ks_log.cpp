@@ -40,8 +40,8 @@ std::string saleLine(const SoldDeal& deal) {
 }
 
 std::string figuresLine(const SoldDeal& deal, const Income& income) {
-    return blanks(figuresIndent) +
-           join({Using(termPicture, Val(deal[Term])), Using(ratePicture, Val(deal[APR])), income.columns()}, " ");
+    return blanks(figuresIndent) + Using(termPicture, Val(deal[Term])) + ' ' + Using(ratePicture, Val(deal[APR])) +
+           ' ' + income.columns();
 }
 
 std::string pageHeader(const PrintJob& job, const PageHead& page) {
@@ -72,8 +72,8 @@ void DoKSLog(const Conditions& conditions, const Progress& progress, Report& rep
     Income total;
     selectDeals(conditions, query, progress, [&](const SoldDeal& deal) {
         const Income income = incomeOf(deal);
-        Lines& lines = report.linesOf();
-        lines.insert(lines.end(), {saleLine(deal), figuresLine(deal, income), ""});
+        for (const std::string& line : {saleLine(deal), figuresLine(deal, income), std::string()})
+            report.linesOf().add(line);
         total.add(income);
     });
     report.totals = total.columns();

@@ -15,6 +15,11 @@ using enum LogField;
 constexpr std::string_view templateFiles[] = {".\\Letter1.TXT", ".\\Letter2.TXT", ".\\Letter3.TXT"};
 constexpr std::size_t textColumn = 13;
 
+constexpr std::string Addressee::*addresseeTexts[] = {
+    &Addressee::name, &Addressee::address, &Addressee::city,  &Addressee::stateZip, &Addressee::newUsed,
+    &Addressee::year, &Addressee::make,    &Addressee::model, &Addressee::coBuyer,  &Addressee::salesperson,
+};
+
 Addressee addresseeOf(const SoldDeal& deal) {
     const auto worded = [&deal](LogField field) { return ConvertLetters(deal[field]); };
     return {.name = trimRight(worded(ByFirstMI)) + " " + worded(ByLName),
@@ -50,6 +55,21 @@ std::string Addressee::LetterLine() const {
     return join({name, address, city, stateZip, newUsed, year, make, model, coBuyer, salesperson}, "/");
 }
 
+void Addressees::add(const Addressee& addressee) {
+    for (const auto text : addresseeTexts) texts_.add(addressee.*text);
+}
+
+std::size_t Addressees::size() const {
+    return texts_.size() / std::size(addresseeTexts);
+}
+
+Addressee Addressees::at(std::size_t index) const {
+    Addressee addressee;
+    std::size_t place = index * std::size(addresseeTexts);
+    for (const auto text : addresseeTexts) addressee.*text = texts_.at(place++);
+    return addressee;
+}
+
 std::string ConvertLetters(std::string_view source) {
     std::string converted(source);
     bool hadCapital = false;
@@ -62,12 +82,12 @@ std::string ConvertLetters(std::string_view source) {
     return converted;
 }
 
-void DoLetters(const Conditions& conditions, const Progress& progress, std::vector<Addressee>& addressees) {
+void DoLetters(const Conditions& conditions, const Progress& progress, Addressees& addressees) {
     const Query query{
         .order = {DateSold},
         .salespersonKey = SalespersonKey::Last,
         .fields = {ByFirstMI, ByLName, ByAdr, ByCity, ByStateZip, Year, Make, Model, CByFirstMI, CByLName}};
-    selectDeals(conditions, query, progress, [&](const SoldDeal& deal) { addressees.push_back(addresseeOf(deal)); });
+    selectDeals(conditions, query, progress, [&](const SoldDeal& deal) { addressees.add(addresseeOf(deal)); });
 }
 
 std::vector<std::string> readLetterTemplate(LetterKind kind) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "orvlog/reports/report.h"
 #include "orvlog/reports/selection.h"
 
 namespace office::orvlog {
@@ -27,11 +28,22 @@ struct Addressee {
     std::string LetterLine() const;
 };
 
+/// All to whom a letter can be written, who may be the whole log's customers.
+class Addressees {
+public:
+    void add(const Addressee& addressee);
+    std::size_t size() const;
+    Addressee at(std::size_t index) const;
+
+private:
+    PackedLines texts_;
+};
+
 /// Only the first capital of each word stays one: "JOHN Q" becomes "John Q".
 std::string ConvertLetters(std::string_view source);
 
 /// Raises when the log cannot be read; those listed by then stay.
-void DoLetters(const Conditions& conditions, const Progress& progress, std::vector<Addressee>& addressees);
+void DoLetters(const Conditions& conditions, const Progress& progress, Addressees& addressees);
 
 /// Raises when the kind's template cannot be read.
 std::vector<std::string> readLetterTemplate(LetterKind kind);

@@ -13,9 +13,9 @@ namespace {
 std::vector<Group> printedGroups(const Report& report, const PageLayout& layout) {
     Report printed;
     for (const Group& group : report.groups) {
-        Lines& lines = printed.linesOf(trimRight(group.salesperson));
-        lines.insert(lines.end(), group.lines.begin(), group.lines.end());
-        if (layout.printsGroupGap && &group != &report.groups.back()) lines.emplace_back();
+        PackedLines& lines = printed.linesOf(trimRight(group.salesperson));
+        lines.addAll(group.lines.unpacked());
+        if (layout.printsGroupGap && &group != &report.groups.back()) lines.add("");
     }
     return std::move(printed.groups);
 }
@@ -30,7 +30,8 @@ std::vector<Group> chosenGroups(std::vector<Group> groups, const PrintJob& job) 
 
 void addPages(std::vector<Page>& pages, const Group& group, const PageLayout& layout) {
     if (!pages.empty()) pages.back().ends = true;
-    std::span<const std::string> rest = group.lines;
+    const Lines lines = group.lines.unpacked();
+    std::span<const std::string> rest = lines;
     do {
         std::string text = layout.header({static_cast<int>(pages.size()) + 1, group.salesperson});
         std::size_t blocks = 0;

@@ -13,19 +13,51 @@ std::string headingOf(const std::string& salesperson, std::size_t width) {
 
 }  // namespace
 
-Lines& Report::linesOf(std::string_view salesperson) {
+void PackedLines::add(std::string_view line) {
+    text_.insert(text_.end(), line.data(), line.data() + line.size());
+    ends_.push_back(text_.size());
+}
+
+void PackedLines::addAll(const Lines& lines) {
+    for (const std::string& line : lines) add(line);
+}
+
+std::string PackedLines::at(std::size_t index) const {
+    const auto place = [this](std::size_t offset) { return text_.begin() + static_cast<std::ptrdiff_t>(offset); };
+    return {place(index == 0 ? 0 : ends_.at(index - 1)), place(ends_.at(index))};
+}
+
+Lines PackedLines::unpacked() const {
+    Lines lines(size());
+    for (std::size_t index = 0; index < size(); ++index) lines[index] = at(index);
+    return lines;
+}
+
+PackedLines& Report::linesOf(std::string_view salesperson) {
     if (groups.empty() || groups.back().salesperson != salesperson) groups.push_back({std::string(salesperson)});
     return groups.back().lines;
 }
 
 Lines Report::listLines() const {
-    Lines list;
-    for (const Group& group : groups) {
-        if (!list.empty()) list.emplace_back();
-        if (!group.salesperson.empty()) list.push_back(headingOf(group.salesperson, headingWidth));
-        list.insert(list.end(), group.lines.begin(), group.lines.end());
-    }
+    Lines list(listLineCount());
+    for (std::size_t index = 0; index < list.size(); ++index) list[index] = listLine(index);
     return list;
+}
+
+std::size_t Report::listLineCount() const {
+    std::size_t count = 0;
+    for (const Group& group : groups) count += (group.salesperson.empty() ? 0 : 1) + group.lines.size() + 1;
+    return groups.empty() ? 0 : count - 1;
+}
+
+std::string Report::listLine(std::size_t index) const {
+    for (const Group& group : groups) {
+        if (!group.salesperson.empty() && index-- == 0) return headingOf(group.salesperson, headingWidth);
+        if (index < group.lines.size()) return group.lines.at(index);
+        if (index == group.lines.size()) break;
+        index -= group.lines.size() + 1;
+    }
+    return {};
 }
 
 std::vector<std::string> Report::salespeople() const {
@@ -38,6 +70,7 @@ std::vector<std::string> Report::salespeople() const {
 
 std::string columnsOf(std::initializer_list<Currency> amounts, std::string_view picture, std::string_view gap) {
     std::string columns;
+    columns.reserve(amounts.size() * (picture.size() + gap.size()));
     for (const Currency amount : amounts) columns.append(columns.empty() ? "" : gap).append(Using(picture, amount));
     return columns;
 }

@@ -71,7 +71,8 @@ DateRange DateRange::ofDays(const Conditions& conditions) {
 }
 
 bool DateRange::holds(const SoldDeal& deal, LogField field) const {
-    const std::string date = left(deal.date(field, picture_), picture_.size());
+    const std::string text = deal.date(field, picture_);
+    const std::string_view date = std::string_view(text).substr(0, picture_.size());
     return date >= begin_ && date <= end_;
 }
 

@@ -179,8 +179,8 @@ void DoSummary(const Conditions& conditions, const Progress& progress, Report& r
     });
 
     report.headingWidth = summaryWidth;
-    for (const std::string& name : names) report.linesOf(name) = analyses.at(name).lines();
-    if (names.empty()) report.linesOf() = Analysis().lines();
+    for (const std::string& name : names) report.linesOf(name).addAll(analyses.at(name).lines());
+    if (names.empty()) report.linesOf().addAll(Analysis().lines());
 }
 
 PrintedReport PrintSummary(const Report& report, const PrintJob& job) {

@@ -24,6 +24,12 @@ std::optional<Date> storedDate(std::string_view text) {
     return date;
 }
 
+/// Asking the statement for each of a cell's facts costs more. A connection has one thread, so this needs no lock.
+std::string_view bytesOf(sqlite3_value* cell) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+    return {text, static_cast<std::size_t>(sqlite3_value_bytes(cell))};
+}
+
 }  // namespace
 
 Statement::Statement(Connection& connection, std::string sql)
@@ -84,8 +90,7 @@ std::size_t Statement::whole(int column) const {
 }
 
 std::string_view Statement::bytes(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(compiled_.get(), column));
-    return {text, static_cast<std::size_t>(sqlite3_column_bytes(compiled_.get(), column))};
+    return bytesOf(sqlite3_column_value(compiled_.get(), column));
 }
 
 void Statement::read(Row& row, const std::vector<std::size_t>& positions) const {
@@ -103,15 +108,16 @@ std::optional<Row> Statement::nextRow(const Table& table) {
 
 /// What is not of its field's type is handed on as text, so that one odd value does not make the row unreadable.
 Value Statement::value(int column, FieldType type) const {
-    const int stored = sqlite3_column_type(compiled_.get(), column);
+    sqlite3_value* cell = sqlite3_column_value(compiled_.get(), column);
+    const int stored = sqlite3_value_type(cell);
     if (stored == SQLITE_NULL) return {};
     if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT) {
-        const double number = sqlite3_column_double(compiled_.get(), column);
+        const double number = sqlite3_value_double(cell);
         if (type == FieldType::YesNo) return number != 0;
         Currency amount;
         if (type == FieldType::Money && !failureOf([&] { amount = Currency::fromDouble(number); })) return amount;
     }
-    const std::string_view text = bytes(column);
+    const std::string_view text = bytesOf(cell);
     if (type == FieldType::Date) {
         if (const auto date = storedDate(text)) return *date;
     }

@@ -21,13 +21,13 @@ int ItemList::count() const {
     return model_->rowCount();
 }
 
-const std::string& ItemList::item(int index) const {
-    return model_->at(index).text;
+std::string ItemList::item(int index) const {
+    return model_->text(index);
 }
 
 std::vector<std::string> ItemList::items() const {
     std::vector<std::string> texts;
-    for (const auto& item : model_->items()) texts.push_back(item.text);
+    for (int index = 0; index < count(); ++index) texts.push_back(item(index));
     return texts;
 }
 
@@ -73,6 +73,11 @@ void ItemList::removeItem(int index) {
 void ItemList::setItems(std::vector<std::string> items) {
     if (state_.sorted) std::ranges::stable_sort(items, lessIgnoringCase);
     model_->reset(std::move(items));
+    pick(none);
+}
+
+void ItemList::borrowItems(std::size_t count, std::function<std::string(std::size_t)> textOf) {
+    model_->borrow(static_cast<int>(count), std::move(textOf));
     pick(none);
 }
 

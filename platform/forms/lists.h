@@ -18,7 +18,7 @@ public:
     Event<> onClick;
 
     int count() const;
-    const std::string& item(int index) const;
+    std::string item(int index) const;
     std::vector<std::string> items() const;
     /// The first item that equals `text`, else `none`.
     int indexOf(std::string_view text) const;
@@ -32,6 +32,9 @@ public:
     /// Both leave nothing picked and the text empty, and run no Click.
     void setItems(std::vector<std::string> items);
     void clear() { setItems({}); }
+    /// As setItems, for a very long list that is already in order: each text is asked for only when it is needed, so
+    /// whatever `textOf` reads must stay as it is while it is listed.
+    void borrowItems(std::size_t count, std::function<std::string(std::size_t)> textOf);
 
     /// The picked item, which text() then answers; else `none`.
     int listIndex() const { return index_; }

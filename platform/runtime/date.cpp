@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <ostream>
 
@@ -13,6 +14,7 @@ namespace {
 
 namespace chrono = std::chrono;
 
+constexpr auto nowhere = std::string_view::npos;
 constexpr int firstYear = 1000;
 constexpr int lastYear = 9999;
 constexpr std::array<std::string_view, 12> monthNames = {"January",   "February", "March",    "April",
@@ -35,24 +37,25 @@ chrono::sys_days serialOf(Date date) {
 }
 
 std::optional<int> dateNumber(std::string_view text) {
-    const std::string digits = trim(text);
-    if (digits.empty() || digits.size() > 4 || !std::ranges::all_of(digits, isDigit)) return std::nullopt;
-    return std::stoi(digits);
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    if (text.empty() || text.size() > 4 || !std::ranges::all_of(text, isDigit)) return std::nullopt;
+    int number = 0;
+    std::from_chars(text.begin(), text.end(), number);
+    return number;
 }
 
-std::string withLeadingZeros(int number, std::size_t width) {
-    std::string digits = std::to_string(number);
-    return digits.insert(0, width - std::min(width, digits.size()), '0');
+void appendLastDigits(std::string& text, int number, std::size_t count) {
+    if (count > 1) appendLastDigits(text, number / 10, count - 1);
+    text += static_cast<char>('0' + number % 10);
 }
 
-std::string dateElement(Date date, std::string_view run) {
+void appendElement(std::string& text, Date date, std::string_view run) {
+    if (run == "d" || run == "dd") return appendLastDigits(text, date.day(), date.day() < 10 ? run.size() : 2);
+    if (run == "m" || run == "mm") return appendLastDigits(text, date.month(), date.month() < 10 ? run.size() : 2);
+    if (run == "yy" || run == "yyyy") return appendLastDigits(text, date.year(), run.size());
     const std::string_view monthName = monthNames.at(date.month() - 1);
-    if (run == "d" || run == "dd") return withLeadingZeros(date.day(), run.size());
-    if (run == "m" || run == "mm") return withLeadingZeros(date.month(), run.size());
-    if (run == "mmm") return left(monthName, 3);
-    if (run == "mmmm") return std::string(monthName);
-    if (run == "yy" || run == "yyyy") return right(std::to_string(date.year()), run.size());
-    return std::string(run);
+    text += run == "mmm" ? monthName.substr(0, 3) : run == "mmmm" ? monthName : run;
 }
 
 }  // namespace
@@ -62,11 +65,12 @@ Date::Date(int year, int month, int day) : year_(year), month_(month), day_(day)
 }
 
 std::optional<Date> Date::parse(std::string_view text) {
-    const auto parts = split(text, '/');
-    if (parts.size() != 2 && parts.size() != 3) return std::nullopt;
-    const auto month = dateNumber(parts[0]);
-    const auto day = dateNumber(parts[1]);
-    auto year = parts.size() == 3 ? dateNumber(parts[2]) : today().year();
+    const auto monthEnd = text.find('/');
+    if (monthEnd == nowhere) return std::nullopt;
+    const auto dayEnd = text.find('/', monthEnd + 1);
+    const auto month = dateNumber(text.substr(0, monthEnd));
+    const auto day = dateNumber(text.substr(0, dayEnd).substr(monthEnd + 1));
+    auto year = dayEnd == nowhere ? today().year() : dateNumber(text.substr(dayEnd + 1));
     if (!month || !day || !year) return std::nullopt;
 
     if (*year < 100) *year += 100 * centuryOf(*year);
@@ -109,7 +113,7 @@ std::string formatDate(Date date, std::string_view picture) {
     std::string text;
     while (!picture.empty()) {
         const std::string_view run = picture.substr(0, picture.find_first_not_of(picture.front()));
-        text += dateElement(date, run);
+        appendElement(text, date, run);
         picture.remove_prefix(run.size());
     }
     return text;

@@ -1,5 +1,6 @@
 #include "platform/runtime/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -73,6 +74,7 @@ double power(double base, double exponent) {
 }
 
 double Val(std::string_view text) {
+    if (std::ranges::all_of(text, [](char character) { return character > ' '; })) return takeNumber(text).value_or(0);
     const std::string packed = without(text, " \t\r\n");
     std::string_view rest = packed;
     return takeNumber(rest).value_or(0);

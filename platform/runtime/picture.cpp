@@ -45,6 +45,14 @@ struct Picture {
     int mostDecimals = 0;
 };
 
+/// A report sets its figures by the same few pictures, mostly several in a row.
+const Picture& layoutOf(std::string_view picture) {
+    thread_local std::string lastText;
+    thread_local Picture last(lastText);
+    if (picture != lastText) last = Picture(lastText = picture);
+    return last;
+}
+
 void groupThousands(std::string& digits) {
     for (auto position = digits.size(); position > 3;) digits.insert(position -= 3, 1, ',');
 }
@@ -57,7 +65,8 @@ Decimal::Decimal(float value) : Decimal(withSignificantDigits(value, singleDigit
 
 Decimal::Decimal(std::string signedDigits, int exponent)
     : negative_(signedDigits.starts_with('-')), digits_(std::move(signedDigits)) {
-    digits_.erase(0, digits_.find_first_not_of("-0"));
+    const auto isSignificant = [](char character) { return character > '0'; };
+    digits_.erase(digits_.begin(), std::ranges::find_if(digits_, isSignificant));
     point_ = digits_.empty() ? 0 : static_cast<int>(digits_.size()) + exponent;
     digits_.erase(digits_.find_last_not_of('0') + 1);
 }
@@ -66,7 +75,12 @@ Decimal Decimal::withSignificantDigits(double value, int count) {
     std::array<char, 32> buffer{};
     std::to_chars(buffer.begin(), buffer.end(), checked(value), std::chars_format::scientific, count - 1);
     const std::string_view scientific = buffer.data();
-    return {replaceAll(before(scientific, "e"), ".", ""), std::stoi(after(scientific, "e")) - (count - 1)};
+    const auto point = scientific.find('.');
+    const auto mark = scientific.find('e');
+    std::string_view decimals = scientific.substr(point + 1, mark - point - 1);
+    decimals = decimals.substr(0, decimals.find_last_not_of('0') + 1);
+    return {std::string(scientific.substr(0, point)).append(decimals),
+            std::stoi(std::string(scientific.substr(mark + 1))) - static_cast<int>(decimals.size())};
 }
 
 void Decimal::roundTo(int decimals) {
@@ -96,7 +110,7 @@ std::string Decimal::fractionDigits() const {
 }
 
 std::string Format(Decimal value, std::string_view picture) {
-    const Picture layout(picture);
+    const Picture& layout = layoutOf(picture);
     value.roundTo(layout.mostDecimals);
 
     std::string whole = value.wholeDigits();
@@ -105,10 +119,11 @@ std::string Format(Decimal value, std::string_view picture) {
     std::string fraction = value.fractionDigits();
     if (fraction.size() < layout.leastDecimals) fraction.resize(layout.leastDecimals, '0');
 
-    std::string text = value.negative_ && !value.digits_.empty() ? "-" : "";
-    text.append(layout.prefix).append(whole);
-    if (layout.hasPoint) text.append(".").append(fraction);
-    return text.append(layout.suffix);
+    std::string text = std::move(whole);
+    if (layout.hasPoint) (text += '.') += fraction;
+    text.insert(0, layout.prefix).append(layout.suffix);
+    if (value.negative_ && !value.digits_.empty()) text.insert(0, 1, '-');
+    return text;
 }
 
 std::string Format(std::string_view text, std::string_view picture) {

@@ -79,7 +79,10 @@ std::vector<std::string> split(std::string_view text, char separator) {
 }
 
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
+    std::size_t length = 0;
+    for (const auto& part : parts) length += part.size() + separator.size();
     std::string result;
+    result.reserve(length);
     for (const auto& part : parts) {
         if (&part != &parts.front()) result += separator;
         result += part;
@@ -92,14 +95,16 @@ std::string blanks(std::size_t count) {
 }
 
 std::string alignLeft(std::string_view text, std::size_t width) {
-    std::string field = left(text, width);
-    field.resize(width, ' ');
+    std::string field = blanks(width);
+    text.copy(field.data(), width);
     return field;
 }
 
 std::string alignRight(std::string_view text, std::size_t width) {
     text = text.substr(0, width);
-    return blanks(width - text.size()).append(text);
+    std::string field = blanks(width);
+    text.copy(field.data() + (width - text.size()), width);
+    return field;
 }
 
 char upper(char character) {

@@ -40,11 +40,9 @@ void LettersPanel::open() {
     lstLTR.setFocus();
 }
 
-void LettersPanel::fill(std::vector<Addressee> addressees) {
+void LettersPanel::fill(Addressees addressees) {
     addressees_ = std::move(addressees);
-    std::vector<std::string> lines;
-    for (const Addressee& addressee : addressees_) lines.push_back(addressee.LetterLine());
-    lstLTR.setItems(std::move(lines));
+    lstLTR.borrowItems(addressees_.size(), [this](std::size_t index) { return addressees_.at(index).LetterLine(); });
 }
 
 void LettersPanel::cmdLtrOK_Click() {

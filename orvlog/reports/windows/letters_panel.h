@@ -13,7 +13,7 @@ public:
     LettersPanel(Container& window, LetterKind kind);
 
     void open();
-    void fill(std::vector<Addressee> addressees);
+    void fill(Addressees addressees);
 
 private:
     void cmdLtrOK_Click();
@@ -21,7 +21,7 @@ private:
 
     LetterKind kind_;
     /// One for each item of the list.
-    std::vector<Addressee> addressees_;
+    Addressees addressees_;
     Panel& panel_;
     ListBox& lstLTR;
     Button& cmdLtrOK;

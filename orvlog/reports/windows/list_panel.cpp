@@ -48,7 +48,7 @@ void ListPanel::open(const Conditions& conditions) {
 }
 
 void ListPanel::fill(const Report& report) {
-    list_->setItems(report.listLines());
+    list_->borrowItems(report.listLineCount(), [&report](std::size_t index) { return report.listLine(index); });
     if (report.totals.empty()) return;
     for (Label* foot : feet_) foot->setText(foot == feet_.front() ? report.totals : report.averages);
 }

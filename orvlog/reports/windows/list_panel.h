@@ -17,6 +17,7 @@ public:
 
     /// Shows the panel with its list still empty.
     void open(const Conditions& conditions);
+    /// The list reads the report for as long as it is shown.
     void fill(const Report& report);
     /// While the print conditions lie over it.
     void suspend() { panel_.setEnabled(false); }

@@ -48,9 +48,9 @@ void frmRpt::cmdCndOK_Click() {
 
 void frmRpt::listAddressees() {
     lettersPanel_->open();
-    std::vector<Addressee> addressees;
+    Addressees addressees;
     readLog([&](const Progress& progress) {
-        addressees.clear();
+        addressees = {};
         DoLetters(conditions_, progress, addressees);
     });
     lettersPanel_->fill(std::move(addressees));

@@ -20,12 +20,15 @@ public:
 
     std::function<void(int)> checkedByUser;
 
-    const std::vector<Item>& items() const { return items_; }
-    const Item& at(int row) const;
+    std::string text(int row) const;
+    /// Texts that were only borrowed become items of its own here.
+    std::vector<Item>& items();
+    Item& at(int row);
     void insert(int row, Item item);
     void replace(int row, Item item);
     void remove(int row);
     void reset(std::vector<std::string> texts);
+    void borrow(int count, std::function<std::string(int)> textOf);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -36,6 +39,8 @@ private:
     static void requireRow(int row, int count);
 
     std::vector<Item> items_;
+    int borrowedCount_ = 0;
+    std::function<std::string(int)> borrowedText_;
     bool checkBoxes_;
 };
 

@@ -22,7 +22,7 @@ protected:
     }
 
     Addressee addressee() const {
-        std::vector<Addressee> addressees;
+        Addressees addressees;
         DoLetters(conditions, {}, addressees);
         return addressees.at(0);
     }

@@ -159,6 +159,23 @@ TEST_F(Controls, ASortedListKeepsItsPickAndData) {
     EXPECT_TRUE(raises(ErrorCode::Subscript, [&] { list.item(2); }));
 }
 
+TEST_F(Controls, BorrowedItemsAreReadOnlyWhenNeededAndCanStillBeEdited) {
+    auto& list = add<ListBox>({.name = "list"});
+    int asked = 0;
+    list.borrowItems(5000, [&asked](std::size_t index) {
+        ++asked;
+        return std::to_string(index);
+    });
+    window.show();
+    press("End");
+    EXPECT_EQ(list.text(), "4999");
+    EXPECT_LT(asked, 1000);
+
+    list.removeItem(0);
+    EXPECT_EQ(list.count(), 4999);
+    EXPECT_EQ(list.item(0), "1");
+}
+
 TEST_F(Controls, FolderAndFileListsWalkTheOffice) {
     makeFolder("C:\\KS\\Old");
     for (const char* name : {"b.W", "a.r", "c.txt"}) replaceFile(std::string("C:\\KS\\Old\\") + name, "");
