@@ -21,15 +21,6 @@ struct Person {
 constexpr Person buyer{ByFirstMI, ByLName, ByDOB};
 constexpr Person coBuyer{CByFirstMI, CByLName, CByDOB};
 
-/// With room from the start for all that a line can take.
-std::string lineOf(std::initializer_list<std::string_view> parts) {
-    constexpr std::size_t widestLine = 80;
-    std::string line;
-    line.reserve(widestLine);
-    for (const std::string_view part : parts) line += part;
-    return line;
-}
-
 std::string fullName(const SoldDeal& deal, const Person& person) {
     return trimRight(deal[person.firstName]) + " " + deal[person.lastName];
 }

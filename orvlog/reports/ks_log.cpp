@@ -34,14 +34,14 @@ Income incomeOf(const SoldDeal& deal) {
 }
 
 std::string saleLine(const SoldDeal& deal) {
-    return join({alignLeft(deal.date(DateSold, "mm/dd"), 5), alignLeft(deal[ByLName], 15), alignLeft(deal[StkNbr], 8),
-                 alignLeft(deal.vehicle(), 26), alignLeft(deal[FinanceSrc], 3)},
-                " ");
+    return lineOf({alignLeft(deal.date(DateSold, "mm/dd"), 5), " ", alignLeft(deal[ByLName], 15), " ",
+                   alignLeft(deal[StkNbr], 8), " ", alignLeft(deal.vehicle(), 26), " ",
+                   alignLeft(deal[FinanceSrc], 3)});
 }
 
 std::string figuresLine(const SoldDeal& deal, const Income& income) {
-    return blanks(figuresIndent) + Using(termPicture, Val(deal[Term])) + ' ' + Using(ratePicture, Val(deal[APR])) +
-           ' ' + income.columns();
+    return lineOf({blanks(figuresIndent), Using(termPicture, Val(deal[Term])), " ", Using(ratePicture, Val(deal[APR])),
+                   " ", income.columns()});
 }
 
 std::string pageHeader(const PrintJob& job, const PageHead& page) {

@@ -68,6 +68,14 @@ std::vector<std::string> Report::salespeople() const {
     return names;
 }
 
+std::string lineOf(std::initializer_list<std::string_view> parts) {
+    constexpr std::size_t widestLine = 80;
+    std::string line;
+    line.reserve(widestLine);
+    for (const std::string_view part : parts) line += part;
+    return line;
+}
+
 std::string columnsOf(std::initializer_list<Currency> amounts, std::string_view picture, std::string_view gap) {
     std::string columns;
     columns.reserve(amounts.size() * (picture.size() + gap.size()));

@@ -54,6 +54,9 @@ struct Report {
     std::vector<std::string> salespeople() const;
 };
 
+/// The parts end to end, with room from the start for all that a line can take.
+std::string lineOf(std::initializer_list<std::string_view> parts);
+
 inline constexpr std::string_view amountPicture = "#####0.00";
 
 /// Each amount right-aligned by the picture, with `gap` between them.

@@ -121,7 +121,8 @@ std::string Format(Decimal value, std::string_view picture) {
 
     std::string text = std::move(whole);
     if (layout.hasPoint) (text += '.') += fraction;
-    text.insert(0, layout.prefix).append(layout.suffix);
+    if (!layout.prefix.empty()) text.insert(0, layout.prefix);
+    text += layout.suffix;
     if (value.negative_ && !value.digits_.empty()) text.insert(0, 1, '-');
     return text;
 }

@@ -167,7 +167,7 @@ TEST_F(Controls, BorrowedItemsAreReadOnlyWhenNeededAndCanStillBeEdited) {
         return std::to_string(index);
     });
     window.show();
-    press("End");
+    press("Down End");
     EXPECT_EQ(list.text(), "4999");
     EXPECT_LT(asked, 1000);
 
