@@ -1,6 +1,5 @@
 #include "platform/runtime/numbers.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -33,6 +32,24 @@ std::optional<double> takeNumber(std::string_view& text) {
     if (failure != std::errc() && !tooSmall) throw RuntimeError(ErrorCode::Overflow);
     text = {end, digits.end()};
     return negative && value != 0 ? -value : value;
+}
+
+/// A text of only digits and a point, as most stored figures are. Up to 15 digits both sides of the division are exact,
+/// so it gives the nearest double.
+std::optional<double> shortDecimal(std::string_view text) {
+    if (text.size() > std::numeric_limits<double>::digits10) return std::nullopt;
+    std::int64_t digits = 0;
+    std::int64_t scale = 0;
+    for (const char character : text) {
+        if (character == '.' && scale == 0) {
+            scale = 1;
+            continue;
+        }
+        if (!isDigit(character)) return std::nullopt;
+        digits = digits * 10 + (character - '0');
+        scale *= 10;
+    }
+    return static_cast<double>(digits) / static_cast<double>(scale == 0 ? 1 : scale);
 }
 
 std::string without(std::string_view text, std::string_view unwanted) {
@@ -74,7 +91,7 @@ double power(double base, double exponent) {
 }
 
 double Val(std::string_view text) {
-    if (std::ranges::all_of(text, [](char character) { return character > ' '; })) return takeNumber(text).value_or(0);
+    if (const auto number = shortDecimal(text)) return *number;
     const std::string packed = without(text, " \t\r\n");
     std::string_view rest = packed;
     return takeNumber(rest).value_or(0);
