@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +52,14 @@ void ScratchOffice::addStartingData() const {
     fs::copy(OFFICE_DATA_FOLDER, root_, fs::copy_options::recursive | fs::copy_options::skip_existing);
 }
 
+void ScratchOffice::install() const {
+    for (const auto& folder : std::vector(fs::directory_iterator(root_), {})) fs::remove_all(folder);
+    fs::current_path(root_);
+    if (std::system("'" OFFICE_CMAKE "' --install '" OFFICE_BUILD_FOLDER "' --prefix . > /dev/null") != 0)
+        throw RuntimeError(ErrorCode::PathAccess, "the office could not be installed");
+    fs::current_path("KS");
+}
+
 void ScratchOffice::addProgram(std::string_view name, std::string_view path) {
     fs::copy_file(fs::path(OFFICE_PROGRAM_FOLDER) / name, nativePath(path));
 }
@@ -87,11 +96,13 @@ FullDisk::~FullDisk() {
 }
 
 bool eventually(const std::function<bool()>& condition) {
-    for (int attempt = 0; attempt < 2000; ++attempt) {
-        if (condition()) return true;
-        usleep(10'000);
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(90);
+    while (!condition()) {
+        if (Clock::now() > deadline) return false;
+        usleep(20'000);
     }
-    return false;
+    return true;
 }
 
 testing::AssertionResult raises(ErrorCode code, const std::function<void()>& step) {

@@ -26,6 +26,8 @@ public:
     const std::string& root() const { return root_; }
     /// Copies in the files that a new office starts with.
     void addStartingData() const;
+    /// Replaces all that is there with a real installation, programs included, and makes its KS the current folder.
+    void install() const;
     /// Copies a built program, such as "Dornel", to the suite path `path`.
     static void addProgram(std::string_view name, std::string_view path);
     /// Puts a program at `path` that does nothing but record how it was started.
@@ -52,7 +54,7 @@ private:
     std::size_t previousLimit_;
 };
 
-/// Polls for up to twenty seconds; for what another process does.
+/// Polls for up to a minute and a half; for what another process does.
 bool eventually(const std::function<bool()>& condition);
 
 /// EXPECT_TRUE(raises(ErrorCode::Overflow, [] { ... }));

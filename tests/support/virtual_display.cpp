@@ -42,7 +42,10 @@ bool xdotool(Words words) {
 }
 
 void require(bool done, const std::string& what) {
-    if (!done) throw std::runtime_error("could not " + what);
+    if (done) return;
+    // The titles of what is on the screen instead go to the test's output.
+    xdotool({"search", "--onlyvisible", "--name", ".", "getwindowname", "%@"});
+    throw std::runtime_error("could not " + what);
 }
 
 }  // namespace
@@ -51,7 +54,8 @@ VirtualDisplay::VirtualDisplay() {
     // The server picks a free display, and writes its number once it is ready.
     int ends[2];
     require(pipe(ends) == 0, "open a pipe");
-    server_ = launch({"Xvfb", "-displayfd", std::to_string(ends[1]), "-noreset", "-screen", "0", "1366x768x24"});
+    // "-r": on a busy machine a key can stay down long enough to repeat.
+    server_ = launch({"Xvfb", "-displayfd", std::to_string(ends[1]), "-noreset", "-r", "-screen", "0", "1366x768x24"});
     close(ends[1]);
     std::string number;
     for (char digit = 0; read(ends[0], &digit, 1) == 1 && isDigit(digit);) number += digit;
@@ -60,11 +64,14 @@ VirtualDisplay::VirtualDisplay() {
 
     setenv("DISPLAY", (":" + number).c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The programs are started detached, and by each other. This makes them all children, whose end can be seen.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
 }
 
 VirtualDisplay::~VirtualDisplay() {
     kill(server_, SIGTERM);
-    succeeds(server_);
+    // The programs go with their display, and must not be taken for the next test's.
+    eventually([] { return waitpid(-1, nullptr, WNOHANG) < 0; });
 }
 
 void VirtualDisplay::enter(const std::string& title) const {
@@ -81,6 +88,18 @@ void VirtualDisplay::waitUntilGone(const std::string& title) const {
             "get rid of the window " + title);
 }
 
+void VirtualDisplay::answer(const std::string& title, std::string_view keys) const {
+    enter(title);
+    press(keys);
+    waitUntilGone(title);
+}
+
+void VirtualDisplay::waitForAProgramToEnd() const {
+    int status = 0;
+    require(eventually([&] { return waitpid(-1, &status, WNOHANG) > 0; }), "see a program end");
+    if (status != 0) throw std::runtime_error("a program ended with the status " + std::to_string(status));
+}
+
 void VirtualDisplay::press(std::string_view keys) const {
     Words words = split(keys, ' ');
     words.insert(words.begin(), "key");
@@ -89,6 +108,10 @@ void VirtualDisplay::press(std::string_view keys) const {
 
 void VirtualDisplay::type(const std::string& characters) const {
     require(xdotool({"type", "--", characters}), "type " + characters);
+}
+
+void VirtualDisplay::fillIn(const std::vector<std::string>& boxes) const {
+    type(join(boxes, "\t") + "\t");
 }
 
 }  // namespace office

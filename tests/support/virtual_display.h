@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace office {
 
@@ -19,10 +20,16 @@ public:
     /// Waits for the window and gives it the keyboard.
     void enter(const std::string& title) const;
     void waitUntilGone(const std::string& title) const;
+    /// Waits for a box or small window, presses the keys in it, and waits for it to go.
+    void answer(const std::string& title, std::string_view keys) const;
+    /// Each program that ends counts once. Raises if it crashed or failed.
+    void waitForAProgramToEnd() const;
 
     /// Keys by their X names, parted by blanks: "Tab Return ctrl+F1 alt+s".
     void press(std::string_view keys) const;
     void type(const std::string& characters) const;
+    /// Types each text and a Tab; an empty one passes its box.
+    void fillIn(const std::vector<std::string>& boxes) const;
 
 private:
     pid_t server_;
