@@ -32,6 +32,8 @@ std::size_t limitFileSize(std::size_t bytes) {
 ScratchOffice::ScratchOffice(std::string_view programFolder)
     : root_(fs::canonical(fs::temp_directory_path()) / "office-XXXXXX"), previousFolder_(fs::current_path()) {
     if (!mkdtemp(root_.data())) throw RuntimeError(ErrorCode::PathAccess, root_);
+    // The programs look for some files beside the office, so that folder is private too.
+    root_ += "/office";
     for (const char* folder : {"KS/FORMS", "DEALS", "PRINTS", "VEQ/photo/Thumb", "ORV"})
         fs::create_directories(fs::path(root_) / folder);
     fs::current_path(fs::path(root_) / programFolder);
@@ -45,7 +47,7 @@ ScratchOffice::~ScratchOffice() {
     setToday(std::nullopt);
     std::error_code ignored;
     fs::current_path(previousFolder_, ignored);
-    fs::remove_all(root_, ignored);
+    fs::remove_all(fs::path(root_).parent_path(), ignored);
 }
 
 void ScratchOffice::addStartingData() const {
