@@ -27,6 +27,7 @@ std::string ItemList::item(int index) const {
 
 std::vector<std::string> ItemList::items() const {
     std::vector<std::string> texts;
+    texts.reserve(count());
     for (int index = 0; index < count(); ++index) texts.push_back(item(index));
     return texts;
 }

@@ -38,7 +38,7 @@ public:
     Date plusMonths(int months) const;
     int daysSince(Date earlier) const;
 
-    auto operator<=>(const Date&) const = default;
+    auto operator<=>(const Date&) const = default;  // NOLINT(modernize-use-nullptr): mistakes the comparison with 0.
 
 private:
     int year_;

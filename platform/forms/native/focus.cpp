@@ -9,6 +9,14 @@
 
 namespace office {
 
+std::vector<Control*> controlsInTurn(const Window& window, int step) {
+    std::vector<Control*> order = window.controls();
+    if (step < 0) std::ranges::reverse(order);
+    const auto active = std::ranges::find(order, window.activeControl());
+    if (active != order.end()) std::rotate(order.begin(), active + 1, order.end());
+    return order;
+}
+
 Focus& Focus::instance() {
     static Focus focus;
     return focus;
@@ -88,11 +96,7 @@ void Focus::moveTo(Control& control) {
 }
 
 void Focus::moveOn(Window& window, int step) {
-    std::vector<Control*> order = window.controls();
-    if (step < 0) std::ranges::reverse(order);
-    if (const auto active = std::ranges::find(order, window.activeControl_); active != order.end()) {
-        std::ranges::rotate(order, active + 1);
-    }
+    const std::vector<Control*> order = controlsInTurn(window, step);
     const auto next = std::ranges::find_if(order, [](const Control* control) {
         return control->takesFocus() && control->usable() && control->stopsTab();
     });

@@ -9,6 +9,9 @@
 
 namespace office {
 
+/// The window's controls in tab order (step 1) or against it (-1), from the one after the focused control to that one.
+std::vector<Control*> controlsInTurn(const Window& window, int step);
+
 /// Decides which control has the focus and when it hears of that. Qt's own focus only follows: it would raise events
 /// for every menu and message box, and too late for a fast click.
 class Focus {

@@ -144,11 +144,9 @@ bool Keyboard::navigate(Window& window, const QKeyEvent& event, const Key& key) 
 
 bool Keyboard::useAccessKey(Window& window, char letter) {
     // From the focused control on, so that controls which share a key take turns. The menu bar comes last.
-    std::vector<Control*> order = window.controls();
-    if (const auto active = std::ranges::find(order, window.activeControl()); active != order.end()) {
-        std::ranges::rotate(order, active + 1);
-    }
-    std::ranges::stable_partition(order, [](Control* control) { return !dynamic_cast<MenuItem*>(control); });
+    std::vector<Control*> order = controlsInTurn(window, 1);
+    std::stable_partition(order.begin(), order.end(),
+                          [](Control* control) { return !dynamic_cast<MenuItem*>(control); });
     return std::ranges::any_of(order,
                                [&](Control* control) { return control->usable() && control->takeAccessKey(letter); });
 }

@@ -46,6 +46,12 @@ constexpr ErrorCode faults[] = {
     ErrorCode::NotADatabase, ErrorCode::DatabaseFailure,
 };
 
+/// The deal desk's configuration takes any row number, and these routines report one that names no row.
+bool tellsOfATypedRow(const Message& message, ErrorCode error) {
+    return error == ErrorCode::Subscript &&
+           (message.title.starts_with("MISC - ADD ") || message.title.ends_with("RECAP CALC"));
+}
+
 const char* chosenSeeds() {
     return std::getenv("MONKEY_SEEDS");
 }
@@ -253,7 +259,8 @@ std::optional<std::string> Monkey::enter(const Message& prompt, std::string_view
 void Monkey::read(const Message& message) {
     note("box \"" + message.title + "\": " + replaceAll(replaceAll(message.text, "\r", " "), "\n", " "));
     for (const ErrorCode fault : faults) {
-        if (contains(message.text, RuntimeError(fault).description())) fail(message.title + ": " + message.text);
+        if (contains(message.text, RuntimeError(fault).description()) && !tellsOfATypedRow(message, fault))
+            fail(message.title + ": " + message.text);
     }
     if (++boxesInARow_ <= mostBoxesInARow) return;
     fail("The boxes do not end");
