@@ -1,15 +1,25 @@
 #include "kesta/foundation/settings_file.h"
 
 #include "platform/files/file_system.h"
-#include "platform/files/item_reader.h"
-#include "platform/files/item_writer.h"
+#include "platform/files/record_layout.h"
 
 namespace office::kesta {
 namespace {
 
+/// A cost line's rows, which the file holds as two items: the first row and the last.
+struct RowRange {
+    std::string& range;
+
+    void read(ItemReader& file) const {
+        range = file.text();
+        range += file.text();
+    }
+    void write(QuotedWriter& file) const { file.text(left(range, 2)).text(right(range, 2)); }
+};
+
 /// The layout of the file, which both the reader and the writer walk. Earlier versions wrote shorter files, which
-/// end at one of the places marked mayEndHere.
-void walkSettings(auto& settings, auto& file) {
+/// end where a later group begins.
+void walkSettings(Settings& settings, auto& file) {
     file.items(settings.OptAdmin, settings.OptGAP, settings.OptConsign, settings.OptRV, settings.OptRVLength,
                settings.OptRebate, settings.OptLuxTax, settings.LuxTaxText, settings.OptPropIns, settings.PropInsDesc,
                settings.OptAHJoint, settings.OptAH14R, settings.OptAH30E, settings.OptAH7R, settings.OptBalloon,
@@ -20,18 +30,18 @@ void walkSettings(auto& settings, auto& file) {
         for (auto& row : *rows) file.items(row.Desc, row.Lock);
     }
     for (auto* lines : costLineTables) {
-        for (auto& line : *lines) file.halves(line.Range).items(line.Title);
+        for (auto& line : *lines) file.items(RowRange{line.Range}, line.Title);
     }
     file.items(settings.DefTerm, settings.DefPmtDays, settings.DefLFCd, settings.DefAHCd, settings.DefLseTerm,
                settings.DefLseLFCd, settings.DefLseAHCd, settings.PrtType, settings.PrtType2, settings.DefTaxRate);
-    file.mayEndHere().items(settings.OptPKExpt);
-    file.mayEndHere().items(settings.DefAdmin, settings.DefPack);
-    file.mayEndHere().items(settings.OptPrtBoth);
-    file.mayEndHere().items(settings.OptAHExtDays);
-    file.mayEndHere().items(settings.OptASMComm);
+    file.laterGroup().items(settings.OptPKExpt);
+    file.laterGroup().items(settings.DefAdmin, settings.DefPack);
+    file.laterGroup().items(settings.OptPrtBoth);
+    file.laterGroup().items(settings.OptAHExtDays);
+    file.laterGroup().items(settings.OptASMComm);
     file.endLine();
 
-    file.mayEndHere().items(settings.DefSrvCnt, settings.DefRegTitle);
+    file.laterGroup().items(settings.DefSrvCnt, settings.DefRegTitle);
     for (auto* lines : costLineTables) {
         for (auto& line : *lines) file.items(line.DefCost);
     }
@@ -39,63 +49,9 @@ void walkSettings(auto& settings, auto& file) {
     for (auto* rows : addOnTables) {
         for (auto& row : *rows) file.items(row.Amt);
     }
-    file.mayEndHere().items(settings.OptMailAdr);
+    file.laterGroup().items(settings.OptMailAdr);
     file.endLine();
 }
-
-class SettingsReader {
-public:
-    explicit SettingsReader(SkippedSteps& skipped) : file_(ItemReader::open(settingsFile)), skipped_(skipped) {}
-
-    void items(auto&... values) { (item(values), ...); }
-
-    SettingsReader& halves(std::string& range) {
-        std::string lastRow;
-        items(range, lastRow);
-        range += lastRow;
-        return *this;
-    }
-
-    SettingsReader& mayEndHere() {
-        ended_ = file_.atEnd();
-        return *this;
-    }
-
-    /// A line end separates items as a comma does.
-    void endLine() {}
-
-private:
-    void item(auto& value) {
-        if (!ended_) skipped_.attempt([&] { file_.read(value); });
-    }
-
-    ItemReader file_;
-    SkippedSteps& skipped_;
-    bool ended_ = false;
-};
-
-class SettingsWriter {
-public:
-    void items(const auto&... values) { (item(values), ...); }
-
-    SettingsWriter& halves(const std::string& range) {
-        items(left(range, 2), right(range, 2));
-        return *this;
-    }
-
-    SettingsWriter& mayEndHere() { return *this; }
-    void endLine() { file_.endLine(); }
-
-    const std::string& content() const { return file_.content(); }
-
-private:
-    void item(const std::string& text) { file_.text(text); }
-    void item(bool flag) { file_.flag(flag); }
-    void item(Integer number) { file_.number(number); }
-    void item(Currency amount) { file_.number(amount); }
-
-    QuotedWriter file_;
-};
 
 /// A row is locked exactly when it has a description, whatever the file says.
 void lockDescribedRows(DefaultAddOns& rows) {
@@ -107,8 +63,9 @@ void lockDescribedRows(DefaultAddOns& rows) {
 Settings loadSettings(SkippedSteps& skipped) {
     Settings settings;
     skipped.attempt([&] {
-        SettingsReader file(skipped);
-        walkSettings(settings, file);
+        ItemReader file = ItemReader::open(settingsFile);
+        LayoutReader reader(file, [&skipped](const auto& readItem, bool) { skipped.attempt(readItem); });
+        walkSettings(settings, reader);
         lockDescribedRows(settings.DefAdd);
         lockDescribedRows(settings.DefLseAdd);
         splitLuxTaxText(settings);
@@ -117,8 +74,9 @@ Settings loadSettings(SkippedSteps& skipped) {
 }
 
 void saveSettings(const Settings& settings) {
-    SettingsWriter file;
-    walkSettings(settings, file);
+    Settings written = settings;
+    LayoutWriter file;
+    walkSettings(written, file);
     replaceFile(settingsFile, file.content());
 }
 

@@ -2,41 +2,26 @@
 
 #include "kesta/storage/deal_layout.h"
 #include "platform/files/file_system.h"
+#include "platform/files/record_layout.h"
 
 namespace office::kesta {
 namespace {
 
-void write(const Items& items, QuotedWriter& file) {
-    for (const Item& item : items) item.write(file);
-}
-
-void read(const Items& items, ItemReader& file, Messages& messages) {
-    for (const Item& item : items) {
-        const auto failure = failureOf([&] { item.read(file); });
-        if (!failure) continue;
-        if (failure->is(ErrorCode::InputPastEnd)) throw RuntimeError(*failure);
-        messages.push_back(errorMessage(recallTitle, *failure));
+void walkDeal(const DealLayout& layout, bool typedPremiums, auto& file) {
+    for (const Items& line : layout.lines) {
+        file.items(line);
+        if (&line != &layout.lines.back()) file.endLine();
     }
-}
-
-/// Only a file that ends inside a group is damaged.
-void readIfPresent(const Items& group, ItemReader& file, Messages& messages) {
-    if (file.onlyBlankLinesLeft()) return;
-    if (const auto failure = failureOf([&] { read(group, file, messages); }))
-        messages.push_back(errorMessage(recallTitle, *failure));
+    for (const Items& group : layout.additions) file.laterGroup().items(group);
+    file.optionalGroup(typedPremiums).items(layout.typedPremiums);
 }
 
 }  // namespace
 
 void writeDealFile(std::string_view path, StoredDeal stored) {
     const DealLayout layout(stored);
-    QuotedWriter file;
-    for (const Items& line : layout.lines) {
-        write(line, file);
-        if (&line != &layout.lines.back()) file.endLine();
-    }
-    for (const Items& group : layout.additions) write(group, file);
-    if (stored.checks.chkInputPrem) write(layout.typedPremiums, file);
+    LayoutWriter file;
+    walkDeal(layout, stored.checks.chkInputPrem, file);
     replaceFile(path, file.endLine().content());
 }
 
@@ -46,11 +31,15 @@ StoredDeal readDealFile(std::string_view path, Messages& messages) {
     // In the days of the shorter files the initial fee was always financed.
     stored.deal.LseIFFin = true;
 
-    const DealLayout layout(stored);
+    // A file that ends before its eleven lines do is cut off; one that ends inside a later group is only damaged.
     Messages damage;
-    for (const Items& line : layout.lines) read(line, file, damage);
-    for (const Items& group : layout.additions) readIfPresent(group, file, damage);
-    readIfPresent(layout.typedPremiums, file, damage);
+    LayoutReader reader(file, [&damage](const auto& readItem, bool inLaterGroup) {
+        const auto failure = failureOf(readItem);
+        if (!failure) return;
+        if (failure->is(ErrorCode::InputPastEnd) && !inLaterGroup) throw RuntimeError(*failure);
+        damage.push_back(errorMessage(recallTitle, *failure));
+    });
+    walkDeal(DealLayout(stored), stored.checks.chkInputPrem, reader);
     stored.deal.FinMode = !stored.deal.LseMode;
 
     messages.insert(messages.end(), damage.begin(), damage.end());

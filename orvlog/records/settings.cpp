@@ -1,26 +1,41 @@
 #include "orvlog/records/settings.h"
 
 #include "platform/files/file_system.h"
-#include "platform/files/item_reader.h"
-#include "platform/files/item_writer.h"
+#include "platform/files/record_layout.h"
 #include "platform/runtime/error.h"
 
 namespace office::orvlog {
+namespace {
+
+/// The layout of the file, which both the reader and the writer walk. Older files end before the password flag.
+void walkSettings(Settings& settings, auto& file) {
+    std::string reserved;
+    file.items(settings.DlrName, reserved);
+    file.laterGroup().items(FlagWord{settings.asksForPassword});
+    file.endLine();
+}
+
+}  // namespace
 
 void readSettings(Settings& settings) {
     if (!ExistFile(settingsFile)) return;
     auto file = ItemReader::open(settingsFile);
-    file.read(settings.DlrName);
-    file.text();  // Reserved.
-
-    // Older files end here. A flag that is missing or cannot be understood is off.
+    // A flag that is missing or cannot be understood is off; the dealer's name must be there.
     settings.asksForPassword = false;
-    failureOf([&] { file.read(settings.asksForPassword); });
+    LayoutReader reader(file, [](const auto& readItem, bool inLaterGroup) {
+        if (inLaterGroup) {
+            failureOf(readItem);
+        } else {
+            readItem();
+        }
+    });
+    walkSettings(settings, reader);
 }
 
 void writeSettings(const Settings& settings) {
-    QuotedWriter file;
-    file.text(settings.DlrName).text("").text(settings.asksForPassword ? "True" : "False").endLine();
+    Settings written = settings;
+    LayoutWriter file;
+    walkSettings(written, file);
     replaceFile(settingsFile, file.content());
 }
 

@@ -1,52 +1,29 @@
 #include "veq/records/settings.h"
 
 #include "platform/files/file_system.h"
-#include "platform/files/item_reader.h"
-#include "platform/files/item_writer.h"
+#include "platform/files/record_layout.h"
 #include "platform/system/secrets.h"
 
 namespace office::veq {
 namespace {
 
 /// The layout of the file, which both the reader and the writer walk. An older file ends before one of the groups.
-void walkSettings(auto& settings, auto& file) {
+void walkSettings(Settings& settings, auto& file) {
     file.items(settings.DlrName, settings.OptWebExpt, settings.OptCoach, settings.OptEngTran, settings.OptLength,
                settings.OptBluebook, settings.OptAcct);
-    file.laterGroup(settings.OptPassWrd);
-    file.laterGroup(settings.OptKSExpt);
-    file.laterGroup(settings.OptDemoRental);
-    file.laterGroup(settings.OptWebPage, settings.WebListBG, settings.WebListText);
-    file.laterGroup(settings.OptOdom);
-    file.laterGroup(settings.OptRVWeb, settings.WebPhotoBG, settings.WebPhotoText);
-    file.laterGroup(settings.FtpURL, settings.FtpUser, settings.storedFtpPassword, settings.FtpPath);
-    file.laterGroup(settings.OptThumbs);
-    file.laterGroup(settings.WebEmail);
-    file.laterGroup(settings.OptCheapFirst);
-    file.laterGroup(settings.OptByModel);
-    file.laterGroup(settings.OptSkipOther);
+    file.laterGroup().items(settings.OptPassWrd);
+    file.laterGroup().items(settings.OptKSExpt);
+    file.laterGroup().items(settings.OptDemoRental);
+    file.laterGroup().items(settings.OptWebPage, settings.WebListBG, settings.WebListText);
+    file.laterGroup().items(settings.OptOdom);
+    file.laterGroup().items(settings.OptRVWeb, settings.WebPhotoBG, settings.WebPhotoText);
+    file.laterGroup().items(settings.FtpURL, settings.FtpUser, settings.storedFtpPassword, settings.FtpPath);
+    file.laterGroup().items(settings.OptThumbs);
+    file.laterGroup().items(settings.WebEmail);
+    file.laterGroup().items(settings.OptCheapFirst);
+    file.laterGroup().items(settings.OptByModel);
+    file.laterGroup().items(settings.OptSkipOther);
 }
-
-struct Reader {
-    void items(auto&... values) {
-        (skipped.attempt([&] { file.read(values); }), ...);
-    }
-
-    void laterGroup(auto&... values) {
-        if (!file.atEnd()) items(values...);
-    }
-
-    ItemReader file;
-    SkippedSteps& skipped;
-};
-
-struct Writer {
-    void items(const auto&... values) { (item(values), ...); }
-    void laterGroup(const auto&... values) { items(values...); }
-    void item(const std::string& text) { file.text(text); }
-    void item(bool flag) { file.flag(flag); }
-
-    QuotedWriter file;
-};
 
 }  // namespace
 
@@ -74,7 +51,8 @@ Settings loadSettings(SkippedSteps& skipped) {
 void rereadSettings(Settings& settings, SkippedSteps& skipped) {
     if (!ExistFile(settingsFile)) return;
     skipped.attempt([&] {
-        Reader reader{ItemReader::open(settingsFile), skipped};
+        ItemReader file = ItemReader::open(settingsFile);
+        LayoutReader reader(file, [&skipped](const auto& readItem, bool) { skipped.attempt(readItem); });
         walkSettings(settings, reader);
         settings.FtpPassword = SecretKeeper(settingsKeyFile).reveal(settings.storedFtpPassword);
     });
@@ -84,9 +62,9 @@ void rereadSettings(Settings& settings, SkippedSteps& skipped) {
 void saveSettings(const Settings& settings) {
     Settings written = settings;
     written.storedFtpPassword = SecretKeeper(settingsKeyFile).protect(settings.FtpPassword, settings.storedFtpPassword);
-    Writer writer;
+    LayoutWriter writer;
     walkSettings(written, writer);
-    replaceFile(settingsFile, writer.file.endLine().content());
+    replaceFile(settingsFile, writer.endLine().content());
 }
 
 void mendPhotoColours(Settings& settings) {
