@@ -134,6 +134,10 @@ void LseRecapCalc(Deal& deal, const Settings& settings, const DealChecks& checks
     RecapCalculation(leaseRules, deal, settings).run(checks, messages);
 }
 
+void recapActiveSide(Deal& deal, const Settings& settings, const DealChecks& checks, Messages& messages) {
+    (deal.LseMode ? LseRecapCalc : RecapCalc)(deal, settings, checks, messages);
+}
+
 Currency overAllowance(const Deal& deal, const DealSide& side) {
     return deal.*side.TradeAllow - (deal.*side.Recap).Acv;
 }

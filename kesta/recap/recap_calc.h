@@ -16,6 +16,9 @@ void RecapCalc(Deal& deal, const Settings& settings, const DealChecks& checks, M
 /// The same for the lease, into `deal.LseRecap`.
 void LseRecapCalc(Deal& deal, const Settings& settings, const DealChecks& checks, Messages& messages);
 
+/// Works out the recap of the side that the deal is on, as opening the recap does.
+void recapActiveSide(Deal& deal, const Settings& settings, const DealChecks& checks, Messages& messages);
+
 /// What the customer is allowed for the trades beyond their cash value; negative for an under-allowance.
 Currency overAllowance(const Deal& deal, const DealSide& side);
 

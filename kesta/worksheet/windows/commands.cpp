@@ -1,6 +1,7 @@
 #include "kesta/worksheet/windows/commands.h"
 
 #include "kesta/posting/windows/post_deal.h"
+#include "kesta/recap/recap_calc.h"
 #include "kesta/storage/windows/store_window.h"
 #include "kesta/worksheet/command_checks.h"
 #include "kesta/worksheet/windows/side_windows.h"
@@ -42,6 +43,14 @@ void deleteDeal(frmKesta& desk) {
     desk.focusDealScreen();
 }
 
+/// A deal that leaves the desk carries its recap as it stands, whether or not the recap was opened since the deal last
+/// changed. On a deal that has not changed, the recap comes out as it was.
+void workOutRecap(const frmKesta& desk) {
+    Messages messages;
+    recapActiveSide(KSFlags.deal, KSFlags.settings, desk.checks(), messages);
+    showMessages(messages);
+}
+
 void postTrade(frmKesta& desk) {
     desk.recalculate();
     if (!refused(inventoryRefusal())) showMiscWindow('P');
@@ -49,6 +58,7 @@ void postTrade(frmKesta& desk) {
 
 void postDeal(frmKesta& desk) {
     desk.recalculate();
+    workOutRecap(desk);
     PostDeal();
 }
 
@@ -61,7 +71,9 @@ void getVehicle(frmKesta& desk) {
 
 void exportToLog(frmKesta& desk) {
     desk.recalculate();
-    if (!refused(logExportRefusal(KSFlags.deal))) showMiscWindow('E');
+    if (refused(logExportRefusal(KSFlags.deal))) return;
+    workOutRecap(desk);
+    showMiscWindow('E');
 }
 
 void exportLoan(frmKesta& desk) {
@@ -89,6 +101,7 @@ bool storeBeforePrinting() {
 /// Starting a form ends the program, so the menu opens only on a deal that is safely stored.
 void printForms(frmKesta& desk) {
     if (!fitToPrint(desk) || refused(formsRefusal(KSFlags.deal))) return;
+    workOutRecap(desk);
     showMiscWindow('F');
     if (KSFlags.deal.DlrIndex == printingCancelled) {
         KSFlags.deal.DlrIndex = noDealerChosen;

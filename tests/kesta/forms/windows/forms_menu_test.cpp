@@ -52,6 +52,26 @@ TEST_F(FormsMenu, HandsTheDealToTheChosenProgramAndClosesTheDesk) {
                             "O'SAMPLE; $(x)"));
 }
 
+// The office's pack of 300 and service-contract cost of 600, against a price of 20,000 and a contract sold for 1,500.
+TEST_F(FormsMenu, ThePageCarriesTheRecapOfTheDealAsItIsNowThoughItWasNeverOpened) {
+    configure([](Settings& settings) {
+        settings.DefPack = "300";
+        settings.DefSrvCost = 600_money;
+    });
+    restart();
+    enterLoan();
+    fill(dealBox(retail_box::SrvCnt), "1500");
+    deal.Sale1.StkNbr = "A100";
+    deal.By.LName = "SAMPLE";
+    openMenu([] {
+        type("5");
+        press("Enter");
+    });
+    const PageFields page = pageHandedOver();
+    EXPECT_THAT((std::array{page.at('R', 12), page.at('R', 24), page.at('R', 34), page.at('R', 35)}),
+                ElementsAre("19700", "900", "900", "20600"));
+}
+
 TEST_F(FormsMenu, OpensByItselfOnADealNamedAtTheStart) {
     enterLease();
     openMenu([] { press("Esc"); });

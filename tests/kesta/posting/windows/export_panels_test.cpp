@@ -45,6 +45,22 @@ TEST_F(ExportPanelsTest, ALoggedDealIsFinalized) {
     expectStatus("F");
 }
 
+// At 6 % a loan of 21,000 costs 405.98 a month for 60 months, and at the buy rate of 5 % 396.29.
+TEST_F(ExportPanelsTest, TheLogTakesTheRecapOfTheDealAsItIsNow) {
+    enterRecap([] {
+        click("chkComm2");
+        fill(recapBox(recap_box::Comm2), "100");
+    });
+    fill(dealBox(retail_box::CashPrice), "21000");
+    exportAtOnce("Ctrl+E");
+
+    const Row row = log().rows().at(0);
+    EXPECT_EQ(row.text("UnitPrft"), "3000.00");
+    EXPECT_EQ(row.text("SmComm1"), "750.00");
+    EXPECT_EQ(row.text("SmComm2"), "100.00");
+    EXPECT_EQ(row.text("FinRes"), "290.70");  // half of 60 times 9.69
+}
+
 TEST_F(ExportPanelsTest, ADealThatIsNotLoggedKeepsItsStatus) {
     inWindow("Ctrl+E", [this] {
         expectMessage("ERROR - INVALID DATE");

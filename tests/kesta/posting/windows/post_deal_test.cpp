@@ -39,6 +39,16 @@ TEST_F(PostDealTest, PostsThePricedDealOnceAndFinalizesIt) {
     EXPECT_EQ(readFile(postingFile), record);
 }
 
+// At 6 % a loan of 21,000 costs 405.98 a month for 60 months, and at the buy rate of 5 % 396.29: a reserve of half
+// 60 times 9.69.
+TEST_F(PostDealTest, PostsTheReserveOfTheDealAsItIsNow) {
+    enterRecap();
+    fill(dealBox(retail_box::CashPrice), "21000");
+    confirm();
+    post();
+    EXPECT_EQ(mid(readFile(postingFile), 242, 8), "  290.70");
+}
+
 TEST_F(PostDealTest, ALeaseWithTwoTradesIsAskedToPartItsOwnCashValue) {
     enterLease();
     deal.Trd2.Year = "2009";

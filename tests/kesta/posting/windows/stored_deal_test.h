@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kesta/recap/recap_entries.h"
 #include "kesta/storage/deal_name.h"
 #include "tests/kesta/posting/finished_deal.h"
 #include "tests/kesta/worksheet/windows/desk_test.h"
@@ -20,6 +21,23 @@ protected:
         worksheet().lblStock.setText("..\\DEALS\\4512.W");
         worksheet().showHeadings();
     }
+
+    /// Prices the loan for the dealership in its recap, opened and closed again: a buy rate of 5 % with half the
+    /// spread as the reserve, an invoice of 18,000 and a first commission of 25 %. `more` is typed before it closes.
+    void enterRecap(const std::function<void()>& more = [] {}) {
+        whenShown("frmRecap", [&] {
+            for (const auto& [box, figure] : {std::pair(recap_box::BuyRate, "5"),
+                                              {recap_box::FinResPct, "50"},
+                                              {recap_box::Invoice, "18000"},
+                                              {recap_box::Comm1Pct, "25"}})
+                fill(recapBox(box), figure);
+            more();
+            press("Alt+E");
+        });
+        press("Alt+=");
+    }
+
+    static std::string recapBox(recap_box::Index box) { return "txtRecap[" + std::to_string(box) + "]"; }
 
     /// The deal, both screens, the file and the path that the desk remembers all have this status.
     void expectStatus(const std::string& letter) const {
