@@ -40,6 +40,9 @@ struct Entry {
     bool Settings::*offeredBy = nullptr;  ///< The setting without which the box is hidden.
 
     bool isDate() const { return std::holds_alternative<std::string Deal::*>(variable); }
+    /// Whether the variable may hold more decimals than its picture shows: a rolled money factor has six, and its box
+    /// five. Such a box changes its variable only when its text is not the variable's own picture.
+    bool holdsMoreThanShown() const { return variable == Variable(&Deal::LseRate); }
     bool isOffered(const Settings& settings) const { return offeredBy == nullptr || settings.*offeredBy; }
     FieldCode fieldCode() const;
 

@@ -18,8 +18,10 @@ struct Boxes {
     /// A date is completed in its box; one that is refused leaves the box empty.
     void read(int box) const {
         std::string& text = texts[box];
-        if (entries[box].isDate()) text = isBlank(text) ? "" : FixDate(trimRight(text), Program::Kesta, messages);
-        entries[box].store(text, deal);
+        const Entry& entry = entries[box];
+        if (entry.holdsMoreThanShown() && text == entry.shownText(deal)) return;
+        if (entry.isDate()) text = isBlank(text) ? "" : FixDate(trimRight(text), Program::Kesta, messages);
+        entry.store(text, deal);
     }
 
     void read(int first, int last) const {

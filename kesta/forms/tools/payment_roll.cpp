@@ -25,8 +25,17 @@ double cutToHundredths(double value) {
 }
 
 /// A money factor is rolled in ten-thousandths, so that the steps of a percentage suit it.
+constexpr double moneyFactorScale = 10'000;
+
 double leaseRateScale(const Deal& deal) {
-    return lessorQuotesPercent(deal) ? 1 : 10'000;
+    return lessorQuotesPercent(deal) ? 1 : moneyFactorScale;
+}
+
+/// The rolled number is cut to hundredths, so the factor has six decimals. It is taken as the number that those six
+/// decimals name, which is also what the deal file gives back.
+double moneyFactorOf(double scaled) {
+    constexpr double hundredths = 100;
+    return std::nearbyint(scaled * hundredths) / (moneyFactorScale * hundredths);
 }
 
 /// Of the four figures that are one amount on either side of the deal.
@@ -59,7 +68,7 @@ void VarList1(RollFigure figure, double value, Deal& deal) {
     } else if (figure != RollFigure::Rate) {
         deal.*amountOf(figure, activeSide(deal)) = Currency::fromDouble(value);
     } else if (deal.LseMode) {
-        deal.LseRate = value / leaseRateScale(deal);
+        deal.LseRate = lessorQuotesPercent(deal) ? value : moneyFactorOf(value);
     } else {
         deal.Apr = toSingle(value);
     }

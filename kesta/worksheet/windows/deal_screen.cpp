@@ -78,12 +78,19 @@ TextBox& DealScreen::addBox(std::string_view caption, int box, const FigureColum
 void DealScreen::governBox(int box, CheckBox* toggledByF8) {
     const Entry& entry = plan_.entries[box];
     const auto leave = [this, &entry, &control = boxes_[box]] {
+        const bool typedOver = control.text() != enteredText_;
         control.setText(entry.tidied(control.text(), KSFlags.deal));
+        // What was typed counts, even where it looks like the figure before.
+        if (typedOver && entry.holdsMoreThanShown()) entry.store(control.text(), KSFlags.deal);
         recalculate();
     };
     scheme_.govern(boxes_[box], plan_.boxTrap,
                    {.field = entry.fieldCode(),
-                    .onEnter = [this, box] { enterBox(box); },
+                    .onEnter =
+                        [this, box] {
+                            enterBox(box);
+                            enteredText_ = boxes_[box].text();
+                        },
                     .onLeave = leave,
                     .toggledByF8 = toggledByF8});
 }

@@ -121,6 +121,8 @@ private:
     Label& lastName_;
     Label& status_;
     bool filling_ = false;
+    /// The text of the box that has the focus, as it was shown on entering it.
+    std::string enteredText_;
 };
 
 /// The check boxes of both screens, as the pricing wants them.

@@ -97,8 +97,8 @@ private:
 
         deal = *rolled;
         for (const int box : boxesOf(figure, deal)) desk.dealScreen().showEntry(box);
-        Label& payment = deal.LseMode ? desk.lease.lblLsePmt : desk.retail.lblMPAmt;
-        payment.setText(Format(deal.*activeSide(deal).Payment, moneyPicture));
+        // Priced again from its boxes, the worksheet shows the rolled deal's totals and not those from before.
+        desk.recalculate();
         showMessages(messages);
     }
 

@@ -1,3 +1,4 @@
+#include "platform/files/file_system.h"
 #include "tests/kesta/worksheet/windows/desk_test.h"
 
 namespace office::kesta {
@@ -249,6 +250,11 @@ TEST_F(ToolsWindow, RollShowsTheNewFigureAndItsPaymentOnTheWorksheet) {
     });
     EXPECT_EQ(text(dealBox(retail_box::CashDown)), "1896.00");
     EXPECT_EQ(text("lblMPAmt"), "350.00");
+    // 60 payments on what is left of the 20,000.
+    EXPECT_EQ(text("lblAmtFin"), "18104.00");
+    EXPECT_EQ(text("lblTtlPmts"), "21000.00");
+    EXPECT_EQ(text("lblFinChrg"), "2896.00");
+    EXPECT_EQ(text("lblDefPr"), "22896.00");
 
     // With one payment, every cent of the price shows, and the roll must end with steps of a cent.
     fill(dealBox(retail_box::Term), "1");
@@ -274,6 +280,45 @@ TEST_F(ToolsWindow, RollsALeaseByItsOwnFigures) {
     });
     EXPECT_EQ(text(leaseBox(lease_box::Rate)), "0.00200");
     EXPECT_EQ(text("lblLsePmt"), "521.41");
+}
+
+// At a factor of 0.001529, 430.42 of depreciation and 69.56 of rent on 45,495; the 0.00153 that the box shows would
+// make the rent 69.61.
+TEST_F(ToolsWindow, ARolledMoneyFactorKeepsItsPaymentThroughRecalculationAndRecall) {
+    enterLease();
+    use(Roll, [] {
+        click("optRoll[4]");
+        fill("txtRoll", "500");
+        press("Enter");
+    });
+    const auto expectRolledLease = [] {
+        EXPECT_EQ(text(leaseBox(lease_box::Rate)), "0.00153");
+        EXPECT_EQ(text("lblLsePmt"), "499.98");
+        EXPECT_EQ(text("lblLseTtlPmts"), "17999.28");  // 36 payments
+    };
+    expectRolledLease();
+
+    click(leaseBox(lease_box::Rate));
+    press("Tab");
+    fill(leaseBox(lease_box::CashDown), "0");
+    expectRolledLease();
+
+    deal.Sale1.StkNbr = "4512";
+    deal.By.LName = "SAMPLE";
+    makeFolder(dealFolder);
+    for (const char* command : {"mnuSave", "mnuRecall"}) {
+        whenShown("StorRecl", [] {
+            control<TextBox>("txtStkNbr").selectAll();
+            type("4512");
+            press("Enter");
+        });
+        menu(command);
+    }
+    expectRolledLease();
+    EXPECT_EQ(deal.LseRate, 0.001529);
+
+    fill(leaseBox(lease_box::Rate), "0.00153");
+    EXPECT_EQ(text("lblLsePmt"), "500.03");
 }
 
 TEST_F(ToolsWindow, ARollThatFailsChangesNothing) {
