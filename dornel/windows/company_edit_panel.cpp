@@ -160,9 +160,9 @@ void CompanyEditPanel::txtFinCo_KeyDown(Company::Value value, Key& key) {
     }
 }
 
-/// Typing at the very start of a box replaces all that it holds. Enter types nothing, so it wipes nothing.
+/// Typing at the very start of a box replaces all that it holds.
 void CompanyEditPanel::txtFinCo_KeyPress(Company::Value value, int& character) {
-    if (!ValidKey(companyField(value, kind_).keys, character, Program::Dornel) || character == keys::enter) return;
+    if (!ValidKey(companyField(value, kind_).keys, character, Program::Dornel) || !isTyping(character)) return;
     if (txtFinCo[value].selStart() == 0) txtFinCo[value].setText("");
 }
 

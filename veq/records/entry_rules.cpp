@@ -46,7 +46,7 @@ bool takesKey(Entry entry, int& keyAscii) {
 
 bool replacesText(Entry entry, int keyAscii) {
     if (entry == Entry::Memo) return false;
-    return keyAscii >= ' ' || (keyAscii == backspaceKey && !isOnCostPage(entry));
+    return isTyping(keyAscii) && !(keyAscii == backspaceKey && isOnCostPage(entry));
 }
 
 int statusKey(int keyAscii) {

@@ -1,5 +1,6 @@
 #include "kesta/misc/windows/cost_line_boxes.h"
 
+#include "common/valid_key.h"
 #include "kesta/foundation/ks_flags.h"
 #include "kesta/misc/windows/config_layout.h"
 #include "platform/runtime/picture.h"
@@ -68,8 +69,8 @@ void CostLineBoxes::addLine(Frame& frame, int index) {
 }
 
 void CostLineBoxes::governRangeBox(TextBox& box, const Trap& trap, int index, RangeEnd end) {
-    box.onKeyPress(trap, [&box] {
-        if (box.selStart() == 0) box.setText("");
+    box.onKeyPress(trap, [&box](int keyAscii) {
+        if (isTyping(keyAscii) && box.selStart() == 0) box.setText("");
     });
     box.onLostFocus(trap, [this, &box, index, end] { storeRangeEnd(lineOf(index).Range, end, box.text()); });
 }

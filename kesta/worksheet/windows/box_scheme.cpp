@@ -10,7 +10,7 @@ namespace {
 
 void filterKey(auto& box, FieldCode field, int& keyAscii) {
     const bool accepted = ValidKey(field, keyAscii, Program::Kesta);
-    if (accepted && field != FieldCode::MultiLine && box.selStart() == 0) box.setText("");
+    if (accepted && isTyping(keyAscii) && field != FieldCode::MultiLine && box.selStart() == 0) box.setText("");
 }
 
 }  // namespace

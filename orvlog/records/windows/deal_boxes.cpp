@@ -131,7 +131,7 @@ void DealBoxes::txtOrv_KeyDown(LogField field, Key& key) {
 void DealBoxes::txtOrv_KeyPress(LogField field, int& keyAscii) const {
     TextBox& box = (*this)[field];
     if (!ValidKey(keyFilter(field), keyAscii, Program::Orvlog)) return;
-    if (box.selStart() == 0 && (keyAscii >= ' ' || keyAscii == keys::backspace)) box.setText("");
+    if (isTyping(keyAscii) && box.selStart() == 0) box.setText("");
 }
 
 void DealBoxes::txtOrv_LostFocus(LogField field) {

@@ -71,7 +71,8 @@ TextBox& ConditionsPanel::addDateBox(Frame& frame, Design design, const char* er
     design.maxLength = 10;
     TextBox& box = frame.add<TextBox>(design);
     box.onKeyPress(errorTitle, [&box](int& keyAscii) {
-        if (ValidKey(FieldCode::Date, keyAscii, Program::Orvlog) && box.selStart() == 0) box.setText("");
+        const bool accepted = ValidKey(FieldCode::Date, keyAscii, Program::Orvlog);
+        if (accepted && isTyping(keyAscii) && box.selStart() == 0) box.setText("");
     });
     // These two take a month and day without a year.
     if (kind_ == ReportKind::Anniversaries || kind_ == ReportKind::Birthdays) return box;

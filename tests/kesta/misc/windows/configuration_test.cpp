@@ -64,6 +64,21 @@ TEST_F(ConfigurationTest, EveryKindOfSettingSurvivesARestart) {
     EXPECT_EQ(settings.RcpLines[3], (CostLineSetting{"0509", "TRIM", 12.5_money}));
 }
 
+TEST_F(ConfigurationTest, EnterLeavesACostLineRowAsItIs) {
+    start();
+    save([] {
+        fill("txtRcpN1[2]", "5");
+        press("Shift+Tab Home Enter");
+        EXPECT_EQ(text("txtRcpN1[2]"), "5");
+        press("Tab");
+        fill("txtRcpN2[2]", "9");
+        press("Shift+Tab Home Backspace");
+        EXPECT_EQ(text("txtRcpN2[2]"), "");
+        type("8");
+    });
+    EXPECT_EQ(settings.RcpLines[3].Range, "0508");
+}
+
 TEST_F(ConfigurationTest, ATypedRowNumberShowsThatRowBeforeItIsEdited) {
     configure([](Settings& file) {
         file.DefAdd[1] = {"ETCHING", "99"};

@@ -97,6 +97,23 @@ TEST_F(SideTabsTest, BirthDatesAreCompletedAndGiveAges) {
     }
 }
 
+TEST_F(SideTabsTest, EnterLeavesANumberOrADateAsItIs) {
+    start();
+    press("Alt+C");
+    fill("txtCust[12]", "123-45-6789");
+    press("Shift+Tab Home Enter");
+    EXPECT_EQ(text("txtCust[12]"), "123-45-6789");
+
+    fill("txtCust[7]", "7/4/59");
+    press("Shift+Tab Enter Tab");
+    EXPECT_EQ(text("txtCust[7]"), "07/04/1959");
+    EXPECT_EQ(deal.By.DOB, "07/04/1959");
+    EXPECT_EQ(deal.By.Age, 65);
+
+    press("Shift+Tab Backspace");
+    EXPECT_EQ(text("txtCust[7]"), "");
+}
+
 TEST_F(SideTabsTest, FillInCopiesOnlyTheHouseholdWithTheBoxStillBeingTyped) {
     start();
     press("Alt+C");
@@ -140,7 +157,7 @@ TEST_F(SideTabsTest, AConsignerHasADateInPlaceOfTheNumber) {
     restart();
     press("Alt+C");
     fill("txtCust[35]", "3/5-/24");
-    EXPECT_EQ(deal.Oth.SSN, "03/05/1924");
+    EXPECT_EQ(deal.Oth.SSN, "03/05/2024");
 }
 
 TEST_F(SideTabsTest, EachVehiclePageKeepsItsOwnFields) {

@@ -95,6 +95,26 @@ TEST_F(RetailScreenTest, AFigureIsEditedPlainAndItsFirstKeyReplacesIt) {
     EXPECT_EQ(deal.CashPrice, 0_money);
 }
 
+TEST_F(RetailScreenTest, EnterTypesNothingWhileBackspaceStillEmptiesABox) {
+    enterLoan();
+    fill(dealBox(box::Term), "48");
+    press("Shift+Tab Enter Tab");
+    // 20,000 at 6 % over 48 months.
+    EXPECT_EQ(text(dealBox(box::Term)), "48");
+    EXPECT_EQ(deal.Term, 48);
+    EXPECT_EQ(text("lblMPAmt"), "469.70");
+
+    fill(dealBox(box::DealDate), "3/1/2024");
+    press("Shift+Tab Enter");
+    EXPECT_EQ(text(dealBox(box::DealDate)), "03/01/2024");
+    press("Tab");
+    EXPECT_EQ(deal.DealDate, "03/01/2024");
+    EXPECT_EQ(text("lblFPDate"), "03/31/2024");
+
+    press("Shift+Tab Backspace");
+    EXPECT_EQ(text(dealBox(box::DealDate)), "");
+}
+
 TEST_F(RetailScreenTest, F8SwitchesBetweenAComputedAndATypedTax) {
     enterLoan();
     fill(dealBox(box::TaxRate), "5");

@@ -89,6 +89,8 @@ TEST_F(ReportWindowTest, DatesAreReplacedByTypingAndCompletedOnLeaving) {
         type("x3/2/2024");
         press("Tab Backspace Tab");
         EXPECT_EQ(text("txtBDT") + " " + text("txtEDT"), "03/02/2024 03/15/2024");
+        press("Shift+Tab Shift+Tab Enter Tab");
+        EXPECT_EQ(text("txtBDT"), "03/02/2024");
 
         expectMessage("ERROR - INVALID DATE");
         fill("txtBDT", "13/45");
