@@ -1,5 +1,7 @@
 #include "common/dates.h"
 
+#include <cstdlib>
+
 #include "platform/runtime/date.h"
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/picture.h"
@@ -41,7 +43,10 @@ std::string FixDate(std::string_view typed, Program program, Messages& messages)
 std::string fixYear(std::string_view typed) {
     Integer year = 0;
     failureOf([&] { year = toInteger(Val(typed)); });
-    return year >= 1000 ? plainText(year) : plainText(centuryOf(year)) + Format(year, "00");
+    if (year >= 1000) return plainText(year);
+    // Below a thousand the century goes in front, the one that the last two digits would have as a year.
+    const int century = fullYear(std::abs(year) % 100) / 100;
+    return plainText(century) + Format(year, "00");
 }
 
 int AgeCalc(std::string_view birthDate, std::string_view runDate, Messages& messages) {

@@ -73,7 +73,7 @@ std::optional<Date> Date::parse(std::string_view text) {
     auto year = dayEnd == nowhere ? today().year() : dateNumber(text.substr(dayEnd + 1));
     if (!month || !day || !year) return std::nullopt;
 
-    if (*year < 100) *year += 100 * centuryOf(*year);
+    if (*year < 100) *year = fullYear(*year);
     if (!exists(*year, *month, *day)) return std::nullopt;
     return Date(*year, *month, *day);
 }
@@ -136,6 +136,13 @@ Date today() {
 
 void setToday(std::optional<Date> day) {
     stoppedClock = day;
+}
+
+int fullYear(int shortYear) {
+    constexpr int yearsAhead = 10;
+    const int latest = today().year() + yearsAhead;
+    const int year = latest - latest % 100 + shortYear;
+    return year > latest ? year - 100 : year;
 }
 
 }  // namespace office

@@ -11,18 +11,13 @@ namespace office {
 
 inline constexpr std::string_view datePicture = "mm/dd/yyyy";
 
-/// A two-digit year of 20 or more means 19yy, a lower one 20yy. Birth dates and stored files rely on this.
-constexpr int centuryOf(int shortYear) {
-    return shortYear >= 20 ? 19 : 20;
-}
-
 /// A calendar day of the years 1000 to 9999.
 class Date {
 public:
     /// Raises when there is no such day.
     Date(int year, int month, int day);
 
-    /// Reads month/day[/year] in digits; without a year it is this year's.
+    /// Reads month/day[/year] in digits; without a year it is this year's, and two digits are completed by fullYear.
     static std::optional<Date> parse(std::string_view text);
     /// As parse, raising a type mismatch for a text that is no date.
     static Date fromText(std::string_view text);
@@ -59,5 +54,9 @@ Date localDate(std::time_t moment);
 Date today();
 /// Stops the clock at a day, for tests; std::nullopt lets it run again.
 void setToday(std::optional<Date> day);
+
+/// The year ending in the two digits `shortYear` (0 to 99) that lies from 89 years before to 10 years after today's,
+/// so that a new deal's dates, a model year and a birth date each land in their century.
+int fullYear(int shortYear);
 
 }  // namespace office

@@ -47,8 +47,8 @@ TEST(ValidKey, RefusesByFieldAndProgram) {
 TEST(FixDate, CompletesWhatItCanRead) {
     const ScratchOffice inMarch2024;
     const std::pair<const char*, const char*> cases[] = {
-        {"12/5/05", "12/05/2005"},  {"1/2/1999", "01/02/1999"}, {"12/25/19", "12/25/2019"},
-        {"12/25/20", "12/25/1920"}, {"1/5", "01/05/2024"},      {"12/5", "12/05/2024"},
+        {"12/5/05", "12/05/2005"},  {"1/2/1999", "01/02/1999"}, {"12/25/19", "12/25/2019"}, {"12/25/34", "12/25/2034"},
+        {"12/25/35", "12/25/1935"}, {"1/5", "01/05/2024"},      {"12/5", "12/05/2024"},
     };
     Messages messages;
     for (const auto& [typed, completed] : cases) EXPECT_EQ(FixDate(typed, Program::Kesta, messages), completed);
@@ -78,9 +78,11 @@ TEST(FixDate, RefusesInEachProgramsWords) {
     }
 }
 
-TEST(FixYear, AddsTheCentury) {
-    const std::pair<const char*, const char*> cases[] = {{"", "2000"},     {"5", "2005"},    {"20", "1920"},
-                                                         {"123", "19123"}, {"2004", "2004"}, {"99999", "2000"}};
+TEST(FixYear, AddsTheCenturyThatDatesHave) {
+    const ScratchOffice inMarch2024;
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "2000"},     {"5", "2005"},    {"34", "2034"},   {"35", "1935"},   {"99", "1999"},
+        {"123", "20123"}, {"150", "19150"}, {"2004", "2004"}, {"1927", "1927"}, {"99999", "2000"}};
     for (const auto& [typed, year] : cases) EXPECT_EQ(fixYear(typed), year);
 }
 

@@ -15,6 +15,25 @@ TEST(Date, AddsMonthsAndDaysAcrossMonthEnds) {
     EXPECT_TRUE(raises(ErrorCode::InvalidArgument, [] { Date(2024, 1, 1).plusMonths(-2'000'000'000); }));
 }
 
+TEST(Date, ATwoDigitYearLiesFrom89YearsBackToTenAhead) {
+    const struct {
+        int thisYear;
+        const char* typed;
+        int year;
+    } cases[] = {
+        {2026, "1/15/36", 2036}, {2026, "1/15/37", 1937},   {2026, "1/15/00", 2000},   {2026, "1/15/99", 1999},
+        {2026, "1/15/7", 2007},  {2026, "1/15/1927", 1927}, {2026, "1/15/2099", 2099}, {2024, "1/15/34", 2034},
+        {2024, "1/15/35", 1935}, {1995, "1/15/05", 2005},   {1995, "1/15/06", 1906},   {2095, "1/15/05", 2105},
+        {2095, "1/15/06", 2006}, {2090, "1/15/00", 2100},   {2089, "1/15/00", 2000},
+    };
+    for (const auto& [thisYear, typed, year] : cases) {
+        setToday(Date(thisYear, 12, 31));
+        const auto date = Date::parse(typed);
+        EXPECT_EQ(date ? date->year() : 0, year) << typed << " in " << thisYear;
+    }
+    setToday(std::nullopt);
+}
+
 TEST(Date, PicturesPassOtherTextsUnchanged) {
     EXPECT_EQ(formatDate("1/5/2005", "mmm d, yyyy"), "Jan 5, 2005");
     EXPECT_EQ(formatDate("1/5/05", "yyyy/mm/dd"), "2005/01/05");

@@ -77,7 +77,7 @@ TEST_F(BookValues, YearsModelsAndEnginesAreSplitByTheirRules) {
                    " " }}));
     expectStored("A", {{"Year", "2023"}, {"Model", "H150"}, {"Body", "STYLESI"}, {"NoCyl", "12"}});
     expectStored("B", {{"Year", "2005"}, {"Model", "CONTINEN"}, {"Body", blanks(7)}, {"NoCyl", "4"}});
-    expectStored("C", {{"Year", "1923"}, {"Model", "PICKUP"}, {"NoCyl", ""}, {"Engine", "1.3 Liter"}});
+    expectStored("C", {{"Year", "2023"}, {"Model", "PICKUP"}, {"NoCyl", ""}, {"Engine", "1.3 Liter"}});
     expectStored("D", {{"NoCyl", ""}, {"Engine", ""}, {"DateIn", ""}, {"FullWhsl", "0.00"}, {"Discription", ""}});
 }
 

@@ -136,7 +136,7 @@ TEST_F(StockFiles, TheWebFileHasALongerDescriptionAndMarksItsVehicles) {
     EXPECT_THAT(import(), ElementsAre(Message{"ERROR - INVALID DATE"}, Message{"ERROR - INVALID DATE"}));
     EXPECT_EQ(openInventory().count(), 3u);
     expectStored("W1", {{"Status", "N"},
-                        {"Year", "1920"},
+                        {"Year", "2020"},
                         {"Price", "0.00"},
                         {"Invoice", "12000.00"},
                         {"OrigAmt", "12000.00"},

@@ -48,6 +48,7 @@ TEST(EntryRules, OnlyPrintableKeysAndBackspaceReplaceAText) {
 }
 
 TEST(EntryRules, LeavingCompletesTheText) {
+    const ScratchOffice inMarch2024;
     const struct {
         Entry entry;
         std::string typed, left;
@@ -58,7 +59,7 @@ TEST(EntryRules, LeavingCompletesTheText) {
         {Entry::Money, "1.00496", "1.00"},
         {Entry::CostAmount, "1.00496", "1.01"},
         {Entry::Year, "", "2000"},
-        {Entry::Year, "20", "1920"},
+        {Entry::Year, "20", "2020"},
         {Entry::Date, "", ""},
         {Entry::Date, "1/5/99", "01/05/1999"},
         {Entry::Date, "010599", "", 1},

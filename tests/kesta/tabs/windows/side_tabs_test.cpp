@@ -114,6 +114,17 @@ TEST_F(SideTabsTest, EnterLeavesANumberOrADateAsItIs) {
     EXPECT_EQ(text("txtCust[7]"), "");
 }
 
+TEST_F(SideTabsTest, AModelYearOfTwoDigitsLandsInItsCentury) {
+    start();
+    press("Alt+V");
+    fill("txtSale[1]", "26");
+    EXPECT_EQ(text("txtSale[1]"), "2026");
+    press("Alt+S");
+    fill("txtTrade[1]", "87");
+    EXPECT_EQ(deal.Sale1.Year, "2026");
+    EXPECT_EQ(deal.Trd1.Year, "1987");
+}
+
 TEST_F(SideTabsTest, FillInCopiesOnlyTheHouseholdWithTheBoxStillBeingTyped) {
     start();
     press("Alt+C");

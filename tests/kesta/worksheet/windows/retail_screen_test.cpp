@@ -115,6 +115,16 @@ TEST_F(RetailScreenTest, EnterTypesNothingWhileBackspaceStillEmptiesABox) {
     EXPECT_EQ(text(dealBox(box::DealDate)), "");
 }
 
+TEST_F(RetailScreenTest, ATwoDigitYearOfTheDealDateLandsInThisCentury) {
+    enterLoan();
+    fill(dealBox(box::DealDate), "1/15/27");
+    // The first payment is due 30 days after the deal.
+    EXPECT_EQ(text(dealBox(box::DealDate)), "01/15/2027");
+    EXPECT_EQ(deal.DealDate, "01/15/2027");
+    EXPECT_EQ(text("lblFPDate"), "02/14/2027");
+    EXPECT_EQ(deal.FirstPmtDt, "02/14/2027");
+}
+
 TEST_F(RetailScreenTest, F8SwitchesBetweenAComputedAndATypedTax) {
     enterLoan();
     fill(dealBox(box::TaxRate), "5");
