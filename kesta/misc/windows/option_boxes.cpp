@@ -31,8 +31,11 @@ void OptionBoxes::addOption(Frame& frame, bool Settings::*setting, const Design&
     box.onClick(trap, [this, &box, setting, follow = std::move(follow)] {
         if (loading_) return;
         KSFlags.settings.*setting = box.checked();
+        const Deal before = KSFlags.deal;
         if (follow) follow();
         showDependents();
+        // What left the worksheet with an option leaves the price with it, at once.
+        if (!box.checked() && !(KSFlags.deal == before)) worksheet().recalculate();
     });
 }
 

@@ -113,6 +113,13 @@ void DealScreen::showEntry(int box) {
     boxes_[box].setText(plan_.entries[box].shownText(KSFlags.deal));
 }
 
+void DealScreen::takeOut(std::initializer_list<int> boxes) {
+    for (const int box : boxes) {
+        plan_.entries[box].store("", KSFlags.deal);
+        boxes_[box].setText("");
+    }
+}
+
 void DealScreen::showBoxTexts(std::span<const std::string> texts) {
     const Filling filling(*this);
     for (const auto& [index, box] : boxes_) {

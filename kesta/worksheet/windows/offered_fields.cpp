@@ -36,9 +36,8 @@ void UpdateAdmin() {
         desk.retail.showEntry(retail_box::AdminFee);
         desk.lease.showEntry(lease_box::AdminFee);
     } else {
-        KSFlags.deal.AdminFee = KSFlags.deal.LseAdminFee = Currency();
-        retailFee.setText("");
-        leaseFee.setText("");
+        desk.retail.takeOut({retail_box::AdminFee});
+        desk.lease.takeOut({lease_box::AdminFee});
     }
 }
 
@@ -46,15 +45,14 @@ void UpdatePropIns() {
     RetailScreen& retail = worksheet().retail;
     offer(KSFlags.settings.OptPropIns,
           {&retail.txtDeal[retail_box::OthInsTerm], &retail.txtPIDesc, &retail.txtDeal[retail_box::OthInsPrem]});
+    if (!KSFlags.settings.OptPropIns) retail.takeOut({retail_box::OthInsTerm, retail_box::OthInsPrem});
 }
 
 void UpdateBalloon() {
     frmKesta& desk = worksheet();
     desk.retail.fraBln.setVisible(KSFlags.settings.OptBalloon);
     desk.menus.followScreen();
-    if (KSFlags.settings.OptBalloon) return;
-    KSFlags.deal.Balloon = Currency();
-    desk.retail.txtDeal[retail_box::Balloon].setText("");
+    if (!KSFlags.settings.OptBalloon) desk.retail.takeOut({retail_box::Balloon});
 }
 
 void UpdateRV() {
@@ -84,12 +82,17 @@ void UpdateLuxTax() {
     desk.retail.luxuryTax.setVisible(offered);
     desk.lease.luxuryTax.setVisible(offered);
     offer(offered, {&desk.retail.txtDeal[retail_box::LuxTax], &desk.lease.txtLease[lease_box::LuxTax]});
+    if (!offered) {
+        desk.retail.takeOut({retail_box::LuxTax});
+        desk.lease.takeOut({lease_box::LuxTax});
+    }
     desk.feeOptions.UpdateFeeCaps();
 }
 
 void UpdateRebate() {
     RetailScreen& retail = worksheet().retail;
     offer(KSFlags.settings.OptRebate, {&retail.lblRebate, &retail.txtDeal[retail_box::Rebate]});
+    if (!KSFlags.settings.OptRebate) retail.takeOut({retail_box::Rebate});
 }
 
 void UpdateAH() {

@@ -107,6 +107,46 @@ TEST_F(ConfigurationTest, AFigureThatItHasHiddenDoesNotPassToTheNextDeal) {
     EXPECT_EQ(text("lblAmtFin"), "20000.00");
 }
 
+TEST_F(ConfigurationTest, AFigureLeavesThePriceWithTheOptionThatShowsIt) {
+    configure([](Settings& file) { file.OptLuxTax = file.OptPropIns = file.OptGAP = true; });
+    const struct {
+        const char* option;
+        std::string box;
+        const char* tab;
+    } figures[] = {
+        {"chkRebate", dealBox(retail_box::Rebate), "Alt+D"},
+        {"chkLuxTax", dealBox(retail_box::LuxTax), "Alt+D"},
+        {"chkPropIns", dealBox(retail_box::OthInsPrem), "Alt+D"},
+        {"chkAdmin", dealBox(retail_box::AdminFee), "Alt+D"},
+        {"chkGAP", "txtGAPIns", "Alt+E"},
+    };
+    for (const auto& [option, box, tab] : figures) {
+        restart();
+        enterLoan();
+        press(tab);
+        fill(box, "500");
+        press("Alt+D");
+        EXPECT_NE(text("lblAmtFin"), "20000.00") << option;
+        // Closed without OK: the change is in force all the same.
+        inPanel([option] {
+            click(option);
+            closeWindow();
+        });
+        EXPECT_EQ(Val(text(box)), 0) << option;
+        EXPECT_EQ(text("lblAmtFin"), "20000.00") << option;
+        EXPECT_EQ(text("lblMPAmt"), "386.65") << option;
+    }
+
+    restart();
+    enterLease();
+    const std::string dueWithoutTax = text("lblLseCODel");
+    fill(leaseBox(lease_box::LuxTax), "1000");
+    EXPECT_NE(text("lblLseCODel"), dueWithoutTax);
+    save([] { click("chkLuxTax"); });
+    EXPECT_EQ(deal.LseLuxTax, 0_money);
+    EXPECT_EQ(text("lblLseCODel"), dueWithoutTax);
+}
+
 TEST_F(ConfigurationTest, LookingAtThePanelChangesNothing) {
     configure([](Settings& file) {
         file.OptLuxTax = file.OptPropIns = true;
