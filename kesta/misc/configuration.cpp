@@ -47,6 +47,14 @@ std::string rangeEndText(std::string_view range, RangeEnd end) {
     return contains(half, gapMark) ? gapMark : trimRight(half);
 }
 
+std::optional<std::string> rangeEndRefusal(std::string_view text) {
+    const std::string half = halfFor(text);
+    if (isBlank(text) || half == gapMark) return std::nullopt;
+    const double row = Val(half);
+    if (row >= 1 && row <= addOnRowCount) return std::nullopt;
+    return "EXTRA NUMBER MUST BE FROM 1 TO " + std::to_string(addOnRowCount) + ", OR G FOR GAP INS.";
+}
+
 void storeRangeEnd(std::string& range, RangeEnd end, std::string_view text) {
     range = alignLeft(range, 2 * halfWidth);
     range.replace(end == RangeEnd::First ? 0 : halfWidth, halfWidth, alignLeft(halfFor(text), halfWidth));

@@ -2,6 +2,7 @@
 
 // Between the settings and the texts that the configuration panel shows and takes.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,6 +27,9 @@ enum class RangeEnd { First, Last };
 
 /// A row number, "G" for the GAP line, or nothing.
 std::string rangeEndText(std::string_view range, RangeEnd end);
+/// A row box takes a row of the add-on table, "G" or nothing, for the recap cannot sum a row that is not there.
+/// Answers what to tell the user of any other text.
+std::optional<std::string> rangeEndRefusal(std::string_view text);
 /// A text that is neither "G" nor a number above 0 blanks its half.
 void storeRangeEnd(std::string& range, RangeEnd end, std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "common/valid_key.h"
 #include "kesta/foundation/ks_flags.h"
 #include "kesta/misc/windows/config_layout.h"
+#include "platform/forms/message_box.h"
 #include "platform/runtime/picture.h"
 
 namespace office::kesta {
@@ -72,7 +73,14 @@ void CostLineBoxes::governRangeBox(TextBox& box, const Trap& trap, int index, Ra
     box.onKeyPress(trap, [&box](int keyAscii) {
         if (isTyping(keyAscii) && box.selStart() == 0) box.setText("");
     });
-    box.onLostFocus(trap, [this, &box, index, end] { storeRangeEnd(lineOf(index).Range, end, box.text()); });
+    box.onLostFocus(trap, [this, &box, index, end] {
+        if (const auto refusal = rangeEndRefusal(box.text())) {
+            showMessage({*refusal});
+            box.setFocus();
+            return box.selectAll();
+        }
+        storeRangeEnd(lineOf(index).Range, end, box.text());
+    });
 }
 
 /// A new title goes to the open deal's recap too; merely passing the box leaves a recalled deal its own.

@@ -46,10 +46,9 @@ constexpr ErrorCode faults[] = {
     ErrorCode::NotADatabase, ErrorCode::DatabaseFailure,
 };
 
-/// The deal desk's configuration takes any row number, and these routines report one that names no row.
+/// The row chooser of the deal desk's configuration takes any number, and reports one that names no row.
 bool tellsOfATypedRow(const Message& message, ErrorCode error) {
-    return error == ErrorCode::Subscript &&
-           (message.title.starts_with("MISC - ADD ") || message.title.ends_with("RECAP CALC"));
+    return error == ErrorCode::Subscript && message.title.starts_with("MISC - ADD ");
 }
 
 const char* chosenSeeds() {

@@ -258,6 +258,44 @@ TEST_F(ConfigurationTest, FailuresAreReportedAndTheRestHolds) {
     EXPECT_EQ(text("lblAmtFin"), "44.00");
 }
 
+TEST_F(ConfigurationTest, ACostLineTakesOnlyRowsThatTheRecapCanSum) {
+    constexpr char refusal[] = "EXTRA NUMBER MUST BE FROM 1 TO 16, OR G FOR GAP INS.";
+    start();
+    save([&] {
+        expectMessage(refusal);
+        fill("txtRcpN2[1]", "17");
+        EXPECT_EQ(focused(), "txtRcpN2[1]");
+        type("12");
+        press("Tab");
+        EXPECT_EQ(focused(), "txtRcpTitle[1]");
+
+        expectMessage(refusal);
+        fill("txtLseRcpN2[0]", "0");
+        EXPECT_EQ(focused(), "txtLseRcpN2[0]");
+        // Leaving by OK is refused the same way, and the window closes with the range as it was.
+        expectMessage(refusal);
+    });
+    EXPECT_EQ(settings.LseRcpLines[1].Range, "GG");
+    restart();
+    EXPECT_EQ(settings.RcpLines[2].Range, "0112");
+
+    inPanel([&] {
+        expectMessage(refusal);
+        fill("txtRcpN1[2]", "17");
+        expectMessage(refusal);
+        closeWindow();
+    });
+    EXPECT_EQ(front(), "frmKesta");
+    EXPECT_THAT(settings.RcpLines[3].Range, testing::Not(HasSubstr("17")));
+}
+
+TEST(CostLineRange, ABoxTakesARowGOrNothing) {
+    for (const char* taken : {"", "  ", "G", "1", "09", "16", "1.5"})
+        EXPECT_EQ(rangeEndRefusal(taken), std::nullopt) << taken;
+    for (const char* refused : {"17", "99", "0", "-3", ".3", "g", "X"})
+        EXPECT_NE(rangeEndRefusal(refused), std::nullopt) << refused;
+}
+
 TEST(CostLineRange, EachBoxWritesItsOwnHalf) {
     const struct {
         const char* range;
