@@ -93,11 +93,6 @@ bool fitToPrint(frmKesta& desk) {
     return true;
 }
 
-bool storeBeforePrinting() {
-    const Hourglass hourglass;
-    return showStoreWindow('A');
-}
-
 /// Starting a form ends the program, so the menu opens only on a deal that is safely stored.
 void printForms(frmKesta& desk) {
     if (!fitToPrint(desk) || refused(formsRefusal(KSFlags.deal))) return;
@@ -105,7 +100,7 @@ void printForms(frmKesta& desk) {
     showMiscWindow('F');
     if (KSFlags.deal.DlrIndex == printingCancelled) {
         KSFlags.deal.DlrIndex = noDealerChosen;
-    } else if (storeBeforePrinting()) {
+    } else if (storeAtOnce()) {
         desk.runFormsMenu();
     }
 }

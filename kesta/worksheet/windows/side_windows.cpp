@@ -21,6 +21,11 @@ bool showStoreWindow(char mode) {
     return window.stored();
 }
 
+bool storeAtOnce() {
+    const Hourglass hourglass;
+    return showStoreWindow(StorRecl::storeAtOnceMode);
+}
+
 void showMiscWindow(char mode) {
     KSFlags.FormMode = mode;
     frmMisc().showModal();

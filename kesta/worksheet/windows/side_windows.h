@@ -8,6 +8,9 @@ namespace office::kesta {
 
 /// 'S' store, 'A' store before printing forms, 'R' recall, 'D' delete. Answers whether a deal was stored.
 bool showStoreWindow(char mode);
+/// Stores the deal under its stock number without asking, before the desk hands it on. False when it was not stored,
+/// and the user has been told why.
+bool storeAtOnce();
 
 /// 'I' configuration, 'F' print settings, 'G' get a vehicle, 'P' post a trade, 'E' log export, 'N' loan export.
 void showMiscWindow(char mode);

@@ -8,8 +8,13 @@
 namespace office::kesta {
 namespace {
 
-/// The desk closes only once the editor, which will start it again, is running.
+/// The editor starts the desk again on the deal's file, so a deal with a stock number is stored there first, as for
+/// the forms. The desk closes only once the editor is running.
 void handOverToListEditor(frmKesta& desk) {
+    if (!isBlank(KSFlags.deal.Sale1.StkNbr)) {
+        desk.recalculate();
+        if (!storeAtOnce()) return;
+    }
     startProgram(".\\Dornel",
                  listEditorArgument(KSFlags.deal.Sale1.StkNbr, desk.lblStock.text(), KSFlags.dealer.DlrName));
     desk.unload();

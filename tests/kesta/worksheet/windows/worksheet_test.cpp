@@ -1,3 +1,5 @@
+#include "kesta/storage/deal_name.h"
+#include "kesta/storage/pending_index.h"
 #include "platform/files/file_system.h"
 #include "tests/kesta/worksheet/windows/desk_test.h"
 
@@ -115,22 +117,42 @@ TEST_F(WorksheetTest, TheDeskStaysOpenWhenTheProgramThatShouldFollowCannotStart)
     EXPECT_EQ(front(), "frmKesta");
 }
 
-TEST_F(WorksheetTest, NewDealAndTheListEditorTakeOverFromTheDesk) {
+TEST_F(WorksheetTest, NewDealTakesOverFromTheDesk) {
     ScratchOffice::addRecordingProgram("Kesta");
-    ScratchOffice::addRecordingProgram("Dornel");
     start();
     press("Ctrl+N");
     EXPECT_EQ(front(), "");
     EXPECT_THAT(ScratchOffice::recordedArguments("Kesta"), IsEmpty());
+}
 
-    restart();
-    deal.Sale1.StkNbr = "4512";
+TEST_F(WorksheetTest, TheListEditorTakesOverTheDealAsItStands) {
+    ScratchOffice::addRecordingProgram("Dornel");
+    BuildFile(pendingIndexPath());
+    start();
+    enterLoan();
+    press("Alt+C");
+    fill("txtCust[0]", "SAMPLE");
+    press("Alt+V");
+    fill("txtSale[0]", "4512");
     // The second vehicle's empty stock box does not make it a deal without a number.
     worksheet().sale.showVehicle(2);
-    control("lblStock").setText("..\\DEALS\\4512.W");
+    {
+        const FullDisk disk;
+        expectMessage(HasSubstr("4512.W"), "S/R - STORE CMD");
+        press("Ctrl+F1");
+    }
+    // The desk closes only with the editor started.
+    EXPECT_EQ(front(), "frmKesta");
+    EXPECT_THAT(listFiles(dealFolder, "*.W"), IsEmpty());
+
     press("Ctrl+F1");
     EXPECT_EQ(front(), "");
     EXPECT_THAT(ScratchOffice::recordedArguments("Dornel"), ElementsAre("..\\DEALS\\4512.W/SAMPLE MOTORS"));
+
+    // Closing, the editor starts the desk again on that file.
+    restart("..\\DEALS\\4512.W|");
+    EXPECT_EQ(text("lblLastName"), "SAMPLE");
+    EXPECT_EQ(text("lblMPAmt"), "386.65");
 }
 
 TEST_F(WorksheetTest, NoDialogOutlivesTheDesk) {
