@@ -1,9 +1,20 @@
 #include "veq/records/costs.h"
 
+#include <algorithm>
+
 #include "platform/runtime/picture.h"
 #include "platform/runtime/text.h"
 
 namespace office::veq {
+namespace {
+
+/// A cost of 0.00 is a cost; an amount never entered is none.
+bool hasCosts(const VehicleCosts& costs) {
+    const auto entered = [](const CostLine& line) { return !isBlank(line.amount); };
+    return !isBlank(costs.OrigAmt) || std::ranges::any_of(costs.lines, entered);
+}
+
+}  // namespace
 
 VehicleCosts rolledUp(VehicleCosts costs) {
     Currency total = Currency::fromText(costs.OrigAmt);
@@ -12,6 +23,8 @@ VehicleCosts rolledUp(VehicleCosts costs) {
         total += amount;
         if (amount == Currency() && isBlank(line.description) && !isBlank(line.date)) line.date = emptyCostText;
     }
+    // An imported vehicle may come with its invoice alone, and must not lose it.
+    if (!hasCosts(costs)) return costs;
 
     const std::string invoice = Format(total, moneyPicture);
     if (invoice != costs.Invoice && !isBlank(costs.FullWhsl)) costs.CostDiff = costDifference(costs.FullWhsl, invoice);

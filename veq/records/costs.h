@@ -27,8 +27,9 @@ struct VehicleCosts {
     std::string CostDiff;
 };
 
-/// Sums the costs into the invoice, and keeps the difference from a wholesale value in step with it. A line that holds
-/// nothing but the date it got on being entered loses that date.
+/// Sums the costs into the invoice, and keeps the difference from a wholesale value in step with it; where no amount
+/// has been entered, the invoice stays as it is. A line that holds nothing but the date it got on being entered loses
+/// that date.
 VehicleCosts rolledUp(VehicleCosts costs);
 
 /// The wholesale value less the invoice.

@@ -91,6 +91,30 @@ TEST(Costs, RollUpIntoTheInvoiceAndLoneDatesGo) {
     EXPECT_EQ(costs.lines, lines);
 }
 
+TEST(Costs, AnInvoiceWithoutAnyAmountEnteredStaysAsItIs) {
+    const struct {
+        std::string OrigAmt, firstAmount, lastAmount, Invoice, rolledUp;
+    } cases[] = {
+        {"", "", "", "", ""},
+        {"", "", "", "1500.00", "1500.00"},
+        {" ", "", "  ", "1500.00", "1500.00"},
+        {"", "0.00", "", "1500.00", "0.00"},
+        {"0", "", "", "1500.00", "0.00"},
+        {"", "", "250", "", "250.00"},
+    };
+    for (const auto& each : cases) {
+        VehicleCosts costs{.OrigAmt = each.OrigAmt, .Invoice = each.Invoice, .FullWhsl = "2000.00", .CostDiff = "7"};
+        costs.lines = {{"01/02/2024", "", each.firstAmount}, {}, {"", "", each.lastAmount}};
+        const VehicleCosts after = rolledUp(costs);
+        EXPECT_EQ(after.Invoice, each.rolledUp) << each.OrigAmt << "|" << each.firstAmount << "|" << each.lastAmount;
+        if (after.Invoice == each.Invoice) {
+            EXPECT_EQ(after.CostDiff, "7");
+        }
+        // A date alone goes all the same.
+        EXPECT_EQ(after.lines[0].date, " ");
+    }
+}
+
 TEST(Costs, TheDifferenceFollowsOnlyAChangedInvoice) {
     VehicleCosts costs{.OrigAmt = "12000", .Invoice = "12000.00", .FullWhsl = "11500.00", .CostDiff = "7"};
     EXPECT_EQ(rolledUp(costs).CostDiff, "7");

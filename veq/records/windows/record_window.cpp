@@ -123,7 +123,7 @@ void frmRec::tabVeq_GotFocus() {
 
 /// Costs are rolled up on the way back to the main page, which a record that is written from another has not taken.
 void frmRec::dtaVeqData_Validate(DataAction action) {
-    if (action != DataAction::Cancel && page() != Page::Main && dtaVeqData.changed()) UpdateCost();
+    if (action != DataAction::Cancel && page() != Page::Main) UpdateCost();
 }
 
 void frmRec::cmdSave_Click() {
@@ -179,8 +179,9 @@ void frmRec::UpdateFields() {
     menus.UpdateFields(settings);
 }
 
+/// Only a record that has been changed is rolled up: one that is merely shown is not written, and keeps its figures.
 void frmRec::UpdateCost() {
-    trapped("UPDATE COST", [this] { costPage_.UpdateCost(); });
+    if (dtaVeqData.changed()) trapped("UPDATE COST", [this] { costPage_.UpdateCost(); });
 }
 
 }  // namespace office::veq

@@ -190,6 +190,42 @@ TEST_F(RecordWindow, PagingFromAnEmptyAmountFillsItOnlyWhereItWasEntered) {
     for (const char* passed : {"D4", "F6"}) expectStored(passed, {{"FullWhsl", ""}, {"CostDiff", ""}});
 }
 
+TEST_F(RecordWindow, BrowsingWritesNothingAndAnEditOnlyWhatChanged) {
+    const auto add = [](const char* stockNumber, Values values) {
+        Row vehicle(inventoryTable());
+        vehicle.set("Status", "U").set("StkNbr", stockNumber);
+        for (const auto& [field, value] : values) vehicle.set(field, value);
+        openInventory().insert(vehicle);
+    };
+    add("A1", {});
+    add("B2", {{"Invoice", "1500.00"}, {"FullWhsl", "2000.00"}});
+    add("C3", {{"OrigAmt", "1000"}, {"CostAmt1", "200"}, {"Invoice", "1000.00"}});
+    const std::vector<Row> before = openInventory().rows();
+    start();
+    {
+        // Any write would fail, and say so.
+        const FullDisk full;
+        for (int shown = 0; shown < 3; ++shown) {
+            clickTab("tabVeq", 0);
+            press("Alt+S Alt+M PgUp");
+        }
+        press("Ctrl+Home");
+        click("dtaVeqData.last");
+    }
+    EXPECT_EQ(openInventory().rows(), before);
+
+    press("Ctrl+Home");
+    for (int edited = 0; edited < 3; ++edited) {
+        fill(makeBox, "Edited");
+        press("Alt+S Alt+M PgUp");
+    }
+    closeWindow();
+    expectStored("A1", {{"Make", "Edited"}, {"Invoice", ""}, {"CostDiff", ""}});
+    EXPECT_TRUE(openInventory().find({"StkNbr", Is::Equal, "A1"}).value()["Invoice"].isNull());
+    expectStored("B2", {{"Make", "Edited"}, {"Invoice", "1500.00"}, {"CostDiff", ""}});
+    expectStored("C3", {{"Make", "Edited"}, {"Invoice", "1200.00"}});
+}
+
 TEST_F(RecordWindow, AnEditThatCannotBeWrittenHoldsTheWindow) {
     startWithThree();
     fill(stockNumberBox, "D4");
