@@ -41,7 +41,7 @@ std::string DealName::path() const {
 }
 
 bool DealName::isValid() const {
-    return !isBlank(stockNumber) && isSafeInFileName(stockNumber);
+    return !isBlank(stockNumber) && isSafeInFileName(stockNumber, extensionOf(status));
 }
 
 bool DealName::exists() const {

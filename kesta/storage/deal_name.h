@@ -31,7 +31,7 @@ struct DealName {
     DealName with(DealStatus other) const { return {folder, stockNumber, other}; }
     std::string path() const;
 
-    /// A stock number that could lead into another folder, or match other files, names no file.
+    /// A stock number that could lead into another folder, match other files or make too long a name, names no file.
     bool isValid() const;
     bool exists() const;
     bool existsWithAnyStatus() const;

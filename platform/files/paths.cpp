@@ -97,9 +97,13 @@ std::string fileNameOf(std::string_view path) {
     return std::string(path.substr(path.rfind('\\') + 1));
 }
 
-bool isSafeInFileName(std::string_view text) {
+bool isSafeInFileName(std::string_view text, std::string_view suffix) {
+    // The bytes of a name as the file system holds it, in UTF-8; the limit of every file system an office lies on.
+    constexpr std::size_t longestName = 255;
     const auto isControl = [](unsigned char code) { return code < ' ' || code == 127; };
-    return text.find_first_of("\\/:*?") == std::string_view::npos && std::ranges::none_of(text, isControl);
+    // "." and ".." name folders, and every other name that begins with a dot is hidden from the lists of files.
+    return !text.starts_with('.') && text.find_first_of("\\/:*?") == std::string_view::npos &&
+           std::ranges::none_of(text, isControl) && toUtf8(std::string(text).append(suffix)).size() <= longestName;
 }
 
 bool matchesPattern(std::string_view name, std::string_view pattern) {

@@ -30,8 +30,10 @@ std::string joinPath(std::string_view folder, std::string_view name);
 std::string folderOf(std::string_view path);
 std::string fileNameOf(std::string_view path);
 
-/// Whether outside text (a stock number, say) can go into a file name without changing the folder or matching others.
-bool isSafeInFileName(std::string_view text);
+/// Whether outside text (a stock number, say) can begin a file name that ends in `suffix`: without naming a folder or
+/// a hidden file, changing the folder or matching other files, and without making the name too long for the file
+/// system.
+bool isSafeInFileName(std::string_view text, std::string_view suffix = {});
 /// Matches "*" and "?" without regard to case; "*.*" matches every name.
 bool matchesPattern(std::string_view name, std::string_view pattern);
 

@@ -70,13 +70,22 @@ TEST_F(DealStoreTest, AFailedWriteLeavesFilesAndIndexAsTheyWere) {
 
 TEST_F(DealStoreTest, AnUnsafeStockNumberNamesNoFile) {
     store("4512");
-    for (const char* text : {"*", "451?", "..\\DEALS\\4512", "./4512", "C:4512", "45\t12", ".W"}) {
+    // With ".W" a name of 255 bytes is the longest a file system takes; a character such as "\xE9" takes two.
+    const std::string longest(253, 'L');
+    const std::string unsafe[] = {
+        "*",  "451?",        "..\\DEALS\\4512",        "./4512", "C:4512", "45\t12", ".W", ".", "..", "..W",
+        ".5", longest + "L", std::string(127, '\xE9'),
+    };
+    for (const std::string& text : unsafe) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(named(text).existsWithAnyStatus());
         EXPECT_TRUE(raises(ErrorCode::PathAccess, [&] { store(text); }));
         EXPECT_TRUE(raises(ErrorCode::FileNotFound, [&] { deleteDeal(named(text)); }));
     }
     EXPECT_THAT(dealFiles(), ElementsAre("4512.W"));
+
+    for (const std::string& text : {longest, std::string(126, '\xE9'), std::string("4.5.")}) store(text);
+    EXPECT_EQ(dealFiles().size(), 4u);
 }
 
 TEST_F(DealStoreTest, ADealThatTheIndexRefusesIsStoredAllTheSame) {
