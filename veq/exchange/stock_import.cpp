@@ -1,8 +1,11 @@
 #include "veq/exchange/stock_import.h"
 
+#include <algorithm>
+
 #include "common/dates.h"
 #include "platform/files/file_system.h"
 #include "platform/files/item_reader.h"
+#include "platform/files/paths.h"
 #include "platform/files/record_file.h"
 #include "veq/exchange/vehicle_rows.h"
 #include "veq/records/costs.h"
@@ -57,13 +60,23 @@ Row readOldFormat(std::string_view record, OldFormat format, Messages& badDates)
     return vehicle.set("CostDiff", costDifference(vehicle.text("FullWhsl"), vehicle.text("Invoice")));
 }
 
+/// "1 VEHICLE", "2 VEHICLES".
+std::string vehicleCount(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " VEHICLE" : " VEHICLES");
+}
+
 class Import {
 public:
     Import(Database& inventory, const Progress& progress) : inventory_(inventory), progress_(progress) {}
 
     Messages from(const ImportFile& file) {
         failures_.attempt([&] { file.format ? fromOldFormat(file.path, *file.format) : fromPostFile(file.path); });
-        if (const auto& failure = failures_.lastFailure()) messages_.push_back(errorMessage("IMPORT VEQ", *failure));
+        const auto& failure = failures_.lastFailure();
+        if (failure || !keptNote_.empty()) {
+            Message message = failure ? errorMessage("IMPORT VEQ", *failure) : Message{"", "IMPORT VEQ"};
+            message.text += (failure && !keptNote_.empty() ? "\r\r" : "") + keptNote_;
+            messages_.push_back(message);
+        }
         return messages_;
     }
 
@@ -89,25 +102,42 @@ private:
         inventory_.insert(vehicle);
     }
 
-    void fromPostFile(std::string_view path) {
+    /// The file goes only once the inventory holds every vehicle in it; until then it is kept for another try.
+    void fromPostFile(const std::string& path) {
         auto file = ItemReader::open(path);
-        SkippedSteps unsaved;
+        std::vector<Row> vehicles;
         const auto more = [&] { return !file.onlyBlankLinesLeft(); };
-        writeInBatches(inventory_, more, [&] {
+        const auto readNext = [&] {
             progress_(++done_, 0);
             // A vehicle that is cut short is saved with what there is of it.
-            Row vehicle = emptyVehicle();
+            Row& vehicle = vehicles.emplace_back(emptyVehicle());
             failures_.attempt([&] { readPosted(file, vehicle); });
-            unsaved.attempt([&] { addPosted(vehicle); });
+        };
+        failures_.attempt([&] {
+            writeInBatches(inventory_, more, [&] {
+                readNext();
+                failures_.attempt([&] { addPosted(vehicles.back()); });
+            });
         });
-        unsaved.raiseLastFailure();
-        deleteFile(path);
+        // A failure that ended the batches leaves the rest unread, and unstored.
+        while (more()) readNext();
+
+        const std::size_t unstored =
+            std::ranges::count_if(vehicles, [this](const Row& vehicle) { return !isStored(vehicle); });
+        if (unstored == 0) return deleteFile(path);
+        keptNote_ = fileNameOf(path) + " WAS KEPT: " + vehicleCount(unstored) + " COULD NOT BE STORED.";
     }
 
-    /// A stock number that is there already is reported, but is no reason to keep the file.
+    /// A vehicle that is there already as the file gives it was stored by an import that was cut short.
     void addPosted(const Row& vehicle) {
-        if (failures_.attempt([&] { inventory_.insert(vehicle); })) return;
-        if (!failures_.lastFailure()->is(ErrorCode::DuplicateKey)) failures_.raiseLastFailure();
+        const auto failure = failureOf([&] { inventory_.insert(vehicle); });
+        if (failure && !(failure->is(ErrorCode::DuplicateKey) && isStored(vehicle))) throw RuntimeError(*failure);
+    }
+
+    bool isStored(const Row& vehicle) {
+        bool stored = false;
+        failures_.attempt([&] { stored = inventory_.find(withStockNumber(vehicle.text("StkNbr"))) == vehicle; });
+        return stored;
     }
 
     Database& inventory_;
@@ -115,6 +145,7 @@ private:
     std::size_t done_ = 0;
     SkippedSteps failures_;
     Messages messages_;
+    std::string keptNote_;
 };
 
 }  // namespace

@@ -19,8 +19,9 @@ struct ImportFile {
 std::optional<ImportFile> findImportFile();
 
 /// Adds the file's vehicles and never changes one that is there. A vehicle that fails does not stop the others. The
-/// post file is deleted once the inventory holds all its stock numbers; its progress has no total.
-/// Answers what to tell the user: the bad dates of the vehicles added, then the failure.
+/// post file is deleted once the inventory holds every vehicle in it as the file gives it, and else kept; its progress
+/// has no total. Answers what to tell the user: the bad dates of the vehicles added, then the failure and whether the
+/// post file was kept.
 Messages ImportVeq(Database& inventory, const ImportFile& file, const Progress& progress);
 
 }  // namespace office::veq

@@ -170,23 +170,20 @@ TEST_F(StockFiles, ThePostFileComesFirstAndTheDriveIsKSDRVs) {
 }
 
 TEST_F(StockFiles, ThePostFileIsStoredAsReadWithoutItsAccountsAndThenDeleted) {
-    stock("OLD", {{"Make", "Kept"}});
-    replaceFile(postFile, posted({{1, "N"}, {2, "old"}, {4, "Changed"}}) +
-                              posted({{1, "N"},
-                                      {2, "P1"},
-                                      {3, "98"},
-                                      {4, "Much too long a make"},
-                                      {14, "125"},
-                                      {16, "Red, white"},
-                                      {42, "99.5"},
-                                      {43, "4010"},
-                                      {138, "16.00"},
-                                      {139, "4020"},
-                                      {141, "Y"}}) +
+    replaceFile(postFile, posted({{1, "N"},
+                                  {2, "P1"},
+                                  {3, "98"},
+                                  {4, "Much too long a make"},
+                                  {14, "125"},
+                                  {16, "Red, white"},
+                                  {42, "99.5"},
+                                  {43, "4010"},
+                                  {138, "16.00"},
+                                  {139, "4020"},
+                                  {141, "Y"}}) +
                               "\r\n");
 
-    EXPECT_THAT(import(), ElementsAre(errorSaying("same value")));
-    expectStored("OLD", {{"Make", "Kept"}});
+    EXPECT_THAT(import(), IsEmpty());
     expectStored("P1", {{"Year", "98"},
                         {"Make", "Much too l"},
                         {"Price", "125"},
@@ -204,6 +201,28 @@ TEST_F(StockFiles, APostedVehicleThatIsCutShortIsSavedWithWhatThereIs) {
     replaceFile(postFile, posted({{2, "P1"}, {4, "Examplar"}}) + R"("U","P2","2001")");
     EXPECT_THAT(import(), ElementsAre(errorSaying("Input past end")));
     expectStored("P2", {{"Year", "2001"}, {"Make", ""}});
+    EXPECT_FALSE(ExistFile(postFile));
+}
+
+TEST_F(StockFiles, ThePostFileIsKeptUntilEveryVehicleInItIsStored) {
+    stock("OLD", {{"Make", "Kept"}});
+    replaceFile(postFile, posted({{1, "N"}, {2, "P1"}}) + posted({{1, "N"}, {2, "old"}, {4, "Posted"}}) +
+                              posted({{1, "N"}, {2, "P2"}}));
+    const auto kept =
+        AllOf(errorSaying("same value"), errorSaying("\r\rVEQ.PST WAS KEPT: 1 VEHICLE COULD NOT BE STORED."));
+    EXPECT_THAT(import(), ElementsAre(kept));
+    expectStored("OLD", {{"Make", "Kept"}});
+    EXPECT_TRUE(ExistFile(postFile));
+
+    // The vehicles stored the first time are no longer in the way.
+    EXPECT_THAT(import(), ElementsAre(kept));
+    EXPECT_EQ(openInventory().count(), 3u);
+
+    openInventory().remove({"StkNbr", Is::Equal, "OLD"});
+    EXPECT_THAT(import(), IsEmpty());
+    expectStored("old", {{"Make", "Posted"}});
+    EXPECT_EQ(openInventory().count(), 3u);
+    EXPECT_FALSE(ExistFile(postFile));
 }
 
 TEST_F(StockFiles, ThePostFileStaysWhileAVehicleCannotBeSaved) {
@@ -211,11 +230,11 @@ TEST_F(StockFiles, ThePostFileStaysWhileAVehicleCannotBeSaved) {
     replaceFile(postFile, withoutStockNumber + posted({{2, "P1"}}) + posted({{2, "P1"}}));
     {
         const FullDisk full;
-        EXPECT_THAT(import(), ElementsAre(errorSaying("VEQDATA")));
+        EXPECT_THAT(import(), ElementsAre(AllOf(errorSaying("VEQDATA"), errorSaying("3 VEHICLES COULD NOT"))));
     }
     EXPECT_EQ(openInventory().count(), 0u);
 
-    EXPECT_THAT(import(), ElementsAre(errorSaying("cannot be empty")));
+    EXPECT_THAT(import(), ElementsAre(AllOf(errorSaying("cannot be empty"), errorSaying("1 VEHICLE COULD NOT"))));
     EXPECT_EQ(openInventory().count(), 1u);
     EXPECT_TRUE(ExistFile(postFile));
 }
