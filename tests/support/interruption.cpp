@@ -7,6 +7,7 @@
 
 #include <array>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/files/paths.h"
@@ -16,6 +17,8 @@ namespace office {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::uint32_t changeEvents = IN_CREATE | IN_MODIFY | IN_DELETE | IN_MOVED_TO;
 
 int watch = -1;
 volatile std::sig_atomic_t changesLeft = 0;
@@ -33,7 +36,7 @@ void dieAfter(int changes, const fs::path& folder) {
     changesLeft = changes;
     std::signal(SIGIO, countChange);
     watch = inotify_init();
-    inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MODIFY | IN_DELETE | IN_MOVED_TO);
+    inotify_add_watch(watch, folder.c_str(), changeEvents);
     fcntl(watch, F_SETOWN, getpid());
     fcntl(watch, F_SETFL, O_ASYNC | O_NONBLOCK);
 }
@@ -50,6 +53,62 @@ bool runApart(const std::function<void()>& work) {
     const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     EXPECT_TRUE(killed || status == 0) << "the process crashed";
     return killed;
+}
+
+/// Another process is stopped in the very call that changes a file of the folder, so that where it is killed does not
+/// depend on timing either.
+class StopAtEachChange {
+public:
+    StopAtEachChange(const fs::path& folder, pid_t program) : watch_(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(watch_, folder.c_str(), changeEvents);
+        fcntl(watch_, F_SETSIG, SIGSTOP);
+        fcntl(watch_, F_SETOWN, program);
+        fcntl(watch_, F_SETFL, O_ASYNC | O_NONBLOCK);
+    }
+    ~StopAtEachChange() { close(watch_); }
+    StopAtEachChange(const StopAtEachChange&) = delete;
+    StopAtEachChange& operator=(const StopAtEachChange&) = delete;
+
+    /// Since the last call.
+    int changesMade() const {
+        int count = 0;
+        alignas(inotify_event) std::array<char, 4096> events;
+        for (ssize_t size = 0; (size = read(watch_, events.data(), events.size())) > 0;) {
+            for (ssize_t at = 0; at < size; ++count)
+                at += static_cast<ssize_t>(sizeof(inotify_event) + reinterpret_cast<inotify_event*>(&events[at])->len);
+        }
+        return count;
+    }
+
+private:
+    int watch_;
+};
+
+/// Answers whether the program was killed before the work was finished.
+bool killAfter(int changesToMake, pid_t program, const fs::path& folder, const std::function<void()>& work,
+               const std::function<bool()>& finished) {
+    int made = 0;
+    {
+        const StopAtEachChange stops(folder, program);
+        work();
+        for (;;) {
+            bool stopped = false;
+            const auto stoppedOrFinished = [&] {
+                int status = 0;
+                stopped = waitpid(program, &status, WUNTRACED | WNOHANG) == program && WIFSTOPPED(status);
+                return stopped || finished();
+            };
+            if (!eventually(stoppedOrFinished)) ADD_FAILURE() << "the program neither changed a file nor finished";
+            if (!stopped) break;
+            made += stops.changesMade();
+            if (made >= changesToMake) break;
+            kill(program, SIGCONT);
+        }
+    }
+    // This also ends a program that is stopped.
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+    return made >= changesToMake;
 }
 
 /// The folder itself stays, for it may be the current one.
@@ -88,6 +147,24 @@ void afterEachInterruption(std::string_view folder, const std::function<void()>&
         check();
         restore(native, copy);
     }
+    fs::remove_all(copy);
+}
+
+void afterEachKill(std::string_view folder, const std::function<pid_t()>& start, const std::function<void()>& work,
+                   const std::function<bool()>& finished, const std::function<void()>& check) {
+    const fs::path native = fs::canonical(nativePath(folder));
+    const fs::path copy = native.string() + ".before";
+    fs::copy(native, copy, fs::copy_options::recursive);
+
+    int kills = 0;
+    for (;; ++kills) {
+        SCOPED_TRACE("killed after change " + std::to_string(kills + 1));
+        const bool killed = killAfter(kills + 1, start(), native, work, finished);
+        check();
+        restore(native, copy);
+        if (!killed) break;
+    }
+    EXPECT_GT(kills, 0);
     fs::remove_all(copy);
 }
 

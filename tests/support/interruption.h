@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string_view>
 
@@ -10,5 +12,12 @@ namespace office {
 /// later. Each run finds the folder as it is now. No database may be open meanwhile.
 void afterEachInterruption(std::string_view folder, const std::function<void()>& work,
                            const std::function<void()>& check);
+
+/// The same for a real program. `start` starts it as a child of this process, brings it to the brink of the work and
+/// answers its process; `work` sets it going, and `finished` tells when the work is over. The program is killed after
+/// its first change to a file of `folder` in the work, then after its second, and so on, until a run in which the work
+/// is finished first; that program is then ended as well. The folder is as it was before each `start`.
+void afterEachKill(std::string_view folder, const std::function<pid_t()>& start, const std::function<void()>& work,
+                   const std::function<bool()>& finished, const std::function<void()>& check);
 
 }  // namespace office

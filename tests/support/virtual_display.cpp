@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/files/paths.h"
 #include "platform/runtime/text.h"
 #include "tests/support/scratch_office.h"
 
@@ -72,6 +73,10 @@ VirtualDisplay::~VirtualDisplay() {
     kill(server_, SIGTERM);
     // The programs go with their display, and must not be taken for the next test's.
     eventually([] { return waitpid(-1, nullptr, WNOHANG) < 0; });
+}
+
+pid_t VirtualDisplay::start(std::string_view path) const {
+    return launch({nativePath(path)});
 }
 
 void VirtualDisplay::enter(const std::string& title) const {

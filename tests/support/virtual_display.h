@@ -17,6 +17,9 @@ public:
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
+    /// Starts the program at the suite path `path` on this display, as a child of this process, and answers that.
+    pid_t start(std::string_view path) const;
+
     /// Waits for the window and gives it the keyboard.
     void enter(const std::string& title) const;
     void waitUntilGone(const std::string& title) const;
