@@ -86,7 +86,9 @@ MainPage::MainPage(Container& page, VehicleBoxes& boxes)
     boxes["CostDiff"].setVisible(false);
     boxes["Invoice"].setTabStop(false);
     deflectClicks(boxes["Invoice"], boxTrap);
-    for (const char* field : {"Invoice", "FullWhsl"}) boxes[field].onLostFocus(boxTrap, [this] { showDifference(); });
+    boxes.onCompleted(boxTrap, [this](const Control& box) {
+        if (&box == &boxes_["Invoice"] || &box == &boxes_["FullWhsl"]) showDifference();
+    });
 
     for (Button* button : {&cmdAdd, &cmdDelete, &cmdFind}) button->setTabStop(false);
     cmdCancel.setCancel(true);

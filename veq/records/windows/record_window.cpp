@@ -115,9 +115,9 @@ void frmRec::tabVeq_GotFocus() {
         case Page::Main:
             UpdateCost();
             // A read-only status box is disabled.
-            return boxes[dtaVeqData.readOnly() ? "StkNbr" : "Status"].setFocus();
-        case Page::Cost: return boxes["OrigDate"].setFocus();
-        case Page::StockCard: return boxes["PurFrom"].setFocus();
+            return boxes.placeFocus(dtaVeqData.readOnly() ? "StkNbr" : "Status");
+        case Page::Cost: return boxes.placeFocus("OrigDate");
+        case Page::StockCard: return boxes.placeFocus("PurFrom");
     }
 }
 

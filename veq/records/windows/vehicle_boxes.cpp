@@ -1,7 +1,5 @@
 #include "veq/records/windows/vehicle_boxes.h"
 
-#include <utility>
-
 #include "platform/forms/window.h"
 #include "veq/records/inventory.h"
 #include "veq/records/veq_main.h"
@@ -15,14 +13,21 @@ void VehicleBoxes::add(Control& box, const std::string& field) {
 void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, const Trap& trap) {
     add(box, field);
     box.onGotFocus(trap, [this, &box, entry] { enter(box, entry); });
-    box.onKeyDown(trap, [this](Key& key) { onKeyDown.raise(key); });
-    box.onKeyPress(trap, [this, &box, entry](int& keyAscii) { filterKey(box, entry, keyAscii); });
+    box.onKeyDown(trap, [this, &box](Key& key) {
+        // Moving the caret, or to another record, edits nothing.
+        if (key.code < keys::pageUp || key.code > keys::down) touch(box);
+        onKeyDown.raise(key);
+    });
+    box.onKeyPress(trap, [this, &box, entry](int& keyAscii) {
+        touch(box);
+        filterKey(box, entry, keyAscii);
+    });
     box.onLostFocus(trap, [this, &box, entry] { leave(box, entry); });
 }
 
 void VehicleBoxes::bindTo(DataControl& data) {
     data_ = &data;
-    data.onReposition("", [this, &data] { pagedIn_ = data.window().activeControl(); });
+    data.onReposition("", [this, &data] { placed_ = data.window().activeControl(); });
     for (const auto& [field, box] : boxes_) data.bind(box, field);
     for (const auto& [field, label] : displays_) {
         Control& box = (*this)[field];
@@ -36,9 +41,19 @@ Row VehicleBoxes::shown() const {
     return vehicle;
 }
 
+void VehicleBoxes::placeFocus(const std::string& field) {
+    Control& box = (*this)[field];
+    box.setFocus();
+    if (box.hasFocus()) placed_ = &box;
+}
+
+void VehicleBoxes::touch(const Control& box) {
+    if (placed_ == &box) placed_ = nullptr;
+}
+
 void VehicleBoxes::enter(TextBox& box, Entry entry) {
-    // Entering an empty amount fills it in, which must not happen to every vehicle that is merely paged through.
-    if (std::exchange(pagedIn_, nullptr) == &box || !editable()) return;
+    // Entering an empty amount or date fills it in, which must not happen to every vehicle that is merely looked at.
+    if (placed_ == &box || !editable()) return;
     if (const auto text = textOnFocus(entry, box.text(), veqMain().TodayDate)) {
         box.setText(*text);
         box.select(0);
@@ -54,12 +69,16 @@ void VehicleBoxes::filterKey(TextBox& box, Entry entry, int& keyAscii) const {
 }
 
 void VehicleBoxes::leave(TextBox& box, Entry entry) {
-    pagedIn_ = nullptr;
+    if (placed_ == &box) {
+        placed_ = nullptr;
+        return;
+    }
     if (!editable()) return;
     Messages messages;
     const std::string text = textOnLeaving(entry, box.text(), messages);
     if (text != box.text()) box.setText(text);
     showMessages(messages);
+    onCompleted.raise(box);
 }
 
 }  // namespace office::veq

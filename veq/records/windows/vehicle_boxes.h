@@ -15,6 +15,8 @@ class VehicleBoxes {
 public:
     /// Every key of a box that has entry rules.
     Event<Key&> onKeyDown;
+    /// Such a box has been left, and its text completed.
+    Event<const Control&> onCompleted;
 
     /// A box that holds whatever is typed.
     void add(Control& box, const std::string& field);
@@ -31,7 +33,11 @@ public:
     /// The entry rules rest while there is no record, or none that may be changed.
     bool editable() const { return data_->hasRow() && !data_->readOnly(); }
 
+    /// Moves the focus for the window, not for the user: to the first box of a page that is shown.
+    void placeFocus(const std::string& field);
+
 private:
+    void touch(const Control& box);
     void enter(TextBox& box, Entry entry);
     void filterKey(TextBox& box, Entry entry, int& keyAscii) const;
     void leave(TextBox& box, Entry entry);
@@ -39,8 +45,9 @@ private:
     std::map<std::string, Control&> boxes_;
     std::multimap<std::string, Label&> displays_;
     const DataControl* data_ = nullptr;
-    /// Had the focus when the record changed, and has not been left since.
-    const Control* pagedIn_ = nullptr;
+    /// Had the focus when the record changed or its page was shown. A vehicle that is merely looked at must not
+    /// change, so this box is neither filled in on entering nor completed on leaving.
+    const Control* placed_ = nullptr;
 };
 
 }  // namespace office::veq

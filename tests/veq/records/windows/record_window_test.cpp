@@ -207,9 +207,11 @@ TEST_F(RecordWindow, BrowsingWritesNothingAndAnEditOnlyWhatChanged) {
         const FullDisk full;
         for (int shown = 0; shown < 3; ++shown) {
             clickTab("tabVeq", 0);
-            press("Alt+S Alt+M PgUp");
+            press("Alt+C Alt+S Alt+M PgUp");
         }
+        click("txtVeq[1]");
         press("Ctrl+Home");
+        click(makeBox);
         click("dtaVeqData.last");
     }
     EXPECT_EQ(openInventory().rows(), before);
@@ -217,10 +219,10 @@ TEST_F(RecordWindow, BrowsingWritesNothingAndAnEditOnlyWhatChanged) {
     press("Ctrl+Home");
     for (int edited = 0; edited < 3; ++edited) {
         fill(makeBox, "Edited");
-        press("Alt+S Alt+M PgUp");
+        press("Alt+C Alt+S Alt+M PgUp");
     }
     closeWindow();
-    expectStored("A1", {{"Make", "Edited"}, {"Invoice", ""}, {"CostDiff", ""}});
+    expectStored("A1", {{"Make", "Edited"}, {"Invoice", ""}, {"CostDiff", ""}, {"OrigDate", ""}, {"Year", ""}});
     EXPECT_TRUE(openInventory().find({"StkNbr", Is::Equal, "A1"}).value()["Invoice"].isNull());
     expectStored("B2", {{"Make", "Edited"}, {"Invoice", "1500.00"}, {"CostDiff", ""}});
     expectStored("C3", {{"Make", "Edited"}, {"Invoice", "1200.00"}});
