@@ -35,9 +35,13 @@ void prepareRecaps(Deal& deal, const Deal& open) {
 }  // namespace
 
 Deal storeDeal(StoredDeal stored, const DealName& name, Messages& messages) {
-    if (!name.isValid())
-        throw RuntimeError(ErrorCode::PathAccess,
-                           "no file can be named by the stock number \"" + name.stockNumber + "\"");
+    if (!name.isValid()) {
+        // A stock number too long for a file name would be too wide for the message as well.
+        constexpr std::size_t shownLength = 30;
+        const std::string& number = name.stockNumber;
+        const std::string shown = number.size() > shownLength ? left(number, shownLength) + "..." : number;
+        throw RuntimeError(ErrorCode::PathAccess, "no file can be named by the stock number \"" + shown + "\"");
+    }
 
     Deal& deal = stored.deal;
     if (trimRight(deal.Sale1.StkNbr) != name.stockNumber) deal.Sale1.StkNbr = name.stockNumber;

@@ -8,6 +8,7 @@ namespace office::kesta {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -83,6 +84,7 @@ TEST_F(DealStoreTest, AnUnsafeStockNumberNamesNoFile) {
         EXPECT_TRUE(raises(ErrorCode::FileNotFound, [&] { deleteDeal(named(text)); }));
     }
     EXPECT_THAT(dealFiles(), ElementsAre("4512.W"));
+    EXPECT_THAT(failureOf([&] { store(longest + "L"); })->description(), EndsWith(std::string(30, 'L') + "...\""));
 
     for (const std::string& text : {longest, std::string(126, '\xE9'), std::string("4.5.")}) store(text);
     EXPECT_EQ(dealFiles().size(), 4u);
