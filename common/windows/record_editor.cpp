@@ -29,6 +29,7 @@ RecordEditor::RecordEditor(const RecordControls& controls, const Trap& dataContr
         if (AddMode_) action = DataAction::Cancel;
     });
     data_.onError(dataControlTrap, [title = dataControlTrap.title](Message& message) { message.title = title; });
+    data_.nameRowsBy([](const Row& row) { return "the record of stock # " + trimRight(row.text(stockNumberField)); });
 }
 
 void RecordEditor::add() {

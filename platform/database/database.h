@@ -41,7 +41,8 @@ public:
 
     void insert(const Row& row);
     /// Writes the fields in which `edited` differs from `stored`, and so keeps what others have changed in the rest.
-    /// Raises RecordDeleted when the row is there no longer.
+    /// Raises RecordDeleted when the row is there no longer, and WriteConflict, writing nothing, when another user has
+    /// changed one of those fields since `stored` was read.
     void update(const Row& stored, const Row& edited);
     /// Answers how many rows went. A long purge can go `atMost` rows at a time.
     std::size_t remove(const Condition& where, std::optional<std::size_t> atMost = {});
@@ -64,5 +65,9 @@ private:
     std::shared_ptr<Connection> connection_;
     Table table_;
 };
+
+/// The positions of the fields that `edited` changes from `stored`, and that another user has changed meanwhile, in
+/// `current`, to a value of their own. Where both stored the same value, nothing is lost and nobody is overruled.
+std::vector<std::size_t> overruledChanges(const Row& stored, const Row& edited, const Row& current);
 
 }  // namespace office

@@ -120,6 +120,11 @@ void Recordset::requery() {
     standAt(0, std::move(first));
 }
 
+void Recordset::reread() {
+    if (adding_ || !stored_) return;
+    if (!arriveAt(position_)) standAt(position_, std::nullopt);
+}
+
 void Recordset::moveFrom(Position start, Step step) {
     Position position = start;
     for (; position >= 0 && position < end(); position += step) {

@@ -49,6 +49,7 @@ public:
     /// Changes a field of the new row, or begins or continues an edit of the current one.
     void set(std::string_view field, Value value);
     /// Stores the new row or the changed fields. A new row stays current, and is the last until the next requery.
+    /// Refuses, as Database::update does, to overrule another user's change of a field.
     void update();
     /// Drops the new row or the changes; the row that was current before is so again.
     void cancelUpdate();
@@ -57,6 +58,9 @@ public:
 
     /// Reads the keys afresh and goes to the first row.
     void requery();
+    /// Reads the current row afresh, as others have left it, and drops the changes. Without a row it does nothing;
+    /// when the row has gone, none is current.
+    void reread();
 
 private:
     friend class Database;

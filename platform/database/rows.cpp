@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/database/database.h"
 #include "platform/database/sql.h"
 #include "platform/runtime/encoding.h"
 #include "platform/runtime/error.h"
@@ -16,7 +17,21 @@ std::vector<std::size_t> differences(const Row& first, const Row& second) {
     return positions;
 }
 
+std::string namesOf(const Table& table, const std::vector<std::size_t>& positions) {
+    std::vector<std::string> names;
+    for (const std::size_t position : positions) names.push_back(table.fields()[position].name);
+    return join(names, ", ");
+}
+
 }  // namespace
+
+std::vector<std::size_t> overruledChanges(const Row& stored, const Row& edited, const Row& current) {
+    std::vector<std::size_t> positions = differences(stored, edited);
+    std::erase_if(positions, [&](std::size_t position) {
+        return current[position] == stored[position] || current[position] == edited[position];
+    });
+    return positions;
+}
 
 std::string keyOf(std::string_view utf8) {
     std::string key = trimRight(utf8);
@@ -44,9 +59,21 @@ void insertRow(Connection& connection, const Row& row) {
 void updateRow(Connection& connection, const std::string& key, const Row& stored, const Row& edited) {
     const auto changed = differences(stored, edited);
     if (changed.empty()) return;
-    Statement update(connection, sql::update(stored.table(), changed) + sql::whereKey(stored.table()));
-    if (update.bind(edited, changed).bindBytes(key).write() == 0)
-        throw RuntimeError(ErrorCode::RecordDeleted, connection.path());
+    const Table& table = stored.table();
+    // Under the write lock, so that no one can change the row between the look and the write.
+    connection.transaction([&] {
+        const auto current = readRow(connection, table, key);
+        if (!current) throw RuntimeError(ErrorCode::RecordDeleted, connection.path());
+        if (const auto overruled = overruledChanges(stored, edited, *current); !overruled.empty()) {
+            throw RuntimeError(
+                ErrorCode::WriteConflict,
+                namesOf(table, overruled) + " of " + stored.text(table.primaryKey().name) + " in " + connection.path());
+        }
+        Statement(connection, sql::update(table, changed) + sql::whereKey(table))
+            .bind(edited, changed)
+            .bindBytes(key)
+            .write();
+    });
 }
 
 void deleteRow(Connection& connection, const Table& table, const std::string& key) {

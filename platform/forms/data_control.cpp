@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "platform/forms/controls.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/window.h"
+#include "platform/runtime/text.h"
 
 namespace office {
 namespace {
@@ -20,6 +22,15 @@ void fill(Control& control, const Value& value) {
     } else if (control.text() != value.text()) {
         control.setText(value.text());
     }
+}
+
+/// Enough to tell values apart, and no memo's worth.
+constexpr std::size_t mostCharactersShown = 30;
+
+std::string shown(const Value& value) {
+    const std::string text = value.text();
+    if (text.empty()) return "empty";
+    return '"' + (text.size() > mostCharactersShown ? left(text, mostCharactersShown) + "..." : text) + '"';
 }
 
 void lock(Control& control, bool locked) {
@@ -239,6 +250,7 @@ bool DataControl::mustWrite() const {
 
 void DataControl::write() {
     const bool adding = isAdding();
+    if (!adding) settleContest();
     const auto failure = failureOf([&] {
         for (const Binding& binding : bindings_) {
             // An unticked box of a new row says No, where an empty text box says nothing.
@@ -251,13 +263,73 @@ void DataControl::write() {
 
     // The controls alone keep the changes, since the user may take one back before the next try.
     adding ? rows().addNew() : rows().cancelUpdate();
+    if (failure->is(ErrorCode::WriteConflict)) throw refuseToOverrule();
     // No later try could succeed, and the user must be able to move on.
     if (failure->is(ErrorCode::RecordDeleted)) markUnchanged();
     throw RuntimeError(*failure);
 }
 
+RuntimeError DataControl::refuseToOverrule() {
+    const Row loaded = rows().row();
+    Row typed = loaded;
+    for (const Binding& binding : bindings_) {
+        if (binding.changed()) typed.set(binding.field, contentOf(*binding.control));
+    }
+    rows().reread();
+    if (!hasRow()) {
+        markUnchanged();
+        return RuntimeError(ErrorCode::RecordDeleted);
+    }
+    contested_.clear();
+    for (const std::size_t position : overruledChanges(loaded, typed, rows().row()))
+        contested_.push_back(loaded.table().fields()[position].name);
+    return {static_cast<int>(ErrorCode::WriteConflict),
+            contest(contested_) +
+                "\rNothing has been saved, and your changes are still on the screen. Leave the record "
+                "again to keep them or the other user's."};
+}
+
+void DataControl::settleContest() {
+    if (contested_.empty()) return;
+    const Row stored = rows().row();
+    std::vector<Binding*> overruling;
+    std::vector<std::string> fields;
+    for (Binding& binding : bindings_) {
+        if (!binding.changed() || std::ranges::find(contested_, binding.field) == contested_.end()) continue;
+        Row typed = stored;
+        const bool replaces = failureOf([&] { typed.set(binding.field, contentOf(*binding.control)); }) ||
+                              typed[binding.field] != stored[binding.field];
+        if (!replaces) continue;
+        overruling.push_back(&binding);
+        if (std::ranges::find(fields, binding.field) == fields.end()) fields.push_back(binding.field);
+    }
+    if (overruling.empty()) return;
+
+    Message question{contest(fields) +
+                         "\r\rKEEP YOUR CHANGES ?\rYes stores them over the other user's; No keeps the "
+                         "other user's.",
+                     "", Icon::Question};
+    onError.raise(question);
+    if (ask(question, Buttons::YesNo) == Answer::Yes) return;
+    for (Binding* binding : overruling) {
+        fill(*binding->control, stored[binding->field]);
+        binding->filledWith = contentOf(*binding->control);
+    }
+}
+
+std::string DataControl::contest(const std::vector<std::string>& fields) const {
+    const Row& stored = source_->rows.row();
+    std::vector<std::string> values;
+    for (const std::string& field : fields) values.push_back(field + " is now " + shown(stored[field]));
+    const std::string name =
+        nameRow_ ? nameRow_(stored) : "the record " + stored.text(stored.table().primaryKey().name);
+    return "Another user has changed " + name + " since it was shown here" +
+           (values.empty() ? "" : ": " + join(values, ", ")) + ".";
+}
+
 void DataControl::markUnchanged() {
     for (Binding& binding : bindings_) binding.filledWith = contentOf(*binding.control);
+    contested_.clear();
     unloadRefused_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ enum class DataAction {
 ///
 /// Each action runs Validate, then writes the bound controls that have changed, then acts; Delete writes nothing. It
 /// answers false when Validate cancelled it. When a write fails it raises, and row and controls stay as they are.
+///
+/// A write that would overrule another user's change of a field is refused, and says what that user stored. The
+/// typing stays on screen, and the next write asks whether it is to replace the other user's values or be dropped.
 class DataControl : public RecordBar {
 public:
     DataControl(Container& container, const Design& design);
@@ -44,6 +48,8 @@ public:
 
     /// A text box, combo, label or check box.
     void bind(Control& control, std::string field);
+    /// How the messages of a refused write name a row, such as "the record of stock # A1". By default, by its key.
+    void nameRowsBy(std::function<std::string(const Row& row)> name) { nameRow_ = std::move(name); }
 
     /// Shows the first row. Raises, and stays closed, when the table cannot be read.
     void open(std::string_view path, const Table& table);
@@ -120,12 +126,22 @@ private:
 
     bool mustWrite() const;
     void write();
+    /// After the write was refused for overruling another user: takes that user's values as the row's, and leaves
+    /// the controls as they are.
+    RuntimeError refuseToOverrule();
+    /// Where the typing would still overrule another user, asks whether it is to. If not, those controls show the
+    /// other user's values again.
+    void settleContest();
+    std::string contest(const std::vector<std::string>& fields) const;
     void markUnchanged();
     void fillControls();
     void showRow();
 
     std::vector<Binding> bindings_;
+    std::function<std::string(const Row& row)> nameRow_;
     std::optional<Source> source_;
+    /// The fields of a refused write, in which another user's values now stand under the user's typing.
+    std::vector<std::string> contested_;
     bool readOnly_ = false;
     bool unloadRefused_ = false;
 };

@@ -33,6 +33,7 @@ std::string standardDescription(ErrorCode code) {
         case ErrorCode::DatabaseDamaged: return "The database is damaged";
         case ErrorCode::NotADatabase: return "Unrecognized database format";
         case ErrorCode::DatabaseFailure: return "Database error";
+        case ErrorCode::WriteConflict: return "Another user has changed this record since it was read";
         case ErrorCode::FtpUnreachable: return "Cannot log on to the FTP site";
         case ErrorCode::FtpFailure: return "FTP error";
     }

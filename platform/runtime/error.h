@@ -36,6 +36,7 @@ enum class ErrorCode {
     DatabaseDamaged = 1007,
     NotADatabase = 1008,
     DatabaseFailure = 1009,
+    WriteConflict = 1010,
 
     FtpUnreachable = 2001,
     FtpFailure = 2002,

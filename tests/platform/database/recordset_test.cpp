@@ -128,6 +128,57 @@ TEST_F(RecordsetTest, TwoUsersEditsOfDifferentFieldsBothSurvive) {
     EXPECT_EQ(open().find(stockIs("A")), sale("A", "BROWN").set("Plate", "XYZ"));
 }
 
+TEST_F(RecordsetTest, AnEditThatWouldOverruleAnotherUsersChangeOfAFieldWritesNothing) {
+    // Buyer was SMITH when this user read the row, and is changed to BROWN with a note.
+    const std::tuple<const char*, std::optional<ErrorCode>, const char*> theirChanges[] = {
+        {"UPDATE Sales SET Plate = 'XYZ'", std::nullopt, "BROWN|XYZ|MINE|"},
+        {"UPDATE Sales SET Buyer = 'BROWN'", std::nullopt, "BROWN|NULL|MINE|"},
+        {"UPDATE Sales SET Buyer = 'GREEN', Plate = 'XYZ'", ErrorCode::WriteConflict, "GREEN|XYZ|NULL|"},
+        {"UPDATE Sales SET Buyer = NULL", ErrorCode::WriteConflict, "NULL|NULL|NULL|"},
+        {"UPDATE Sales SET Buyer = 'smith '", ErrorCode::WriteConflict, "smith |NULL|NULL|"},
+        {"DELETE FROM Sales", ErrorCode::RecordDeleted, ""},
+    };
+    for (const auto& [theirs, refusal, stored] : theirChanges) {
+        open().removeAll();
+        add({sale("A", "SMITH")});
+        Recordset mine = open().recordset();
+        mine.set("Buyer", "BROWN");
+        mine.set("Notes", "MINE");
+        OtherTool other;
+        other.run(theirs);
+
+        const auto failure = failureOf([&] { mine.update(); });
+        EXPECT_EQ(failure ? std::optional(static_cast<ErrorCode>(failure->number())) : std::nullopt, refusal) << theirs;
+        EXPECT_EQ(other.run("SELECT Buyer, Plate, Notes FROM Sales"), stored) << theirs;
+        if (failure) {
+            EXPECT_EQ(mine.row()["Buyer"], "BROWN") << "the edit stays pending";
+        }
+    }
+    add({sale("A", "GREEN")});
+    const auto refusal = failureOf([] { open().update(sale("A", "SMITH"), sale("A", "BROWN")); });
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->description(),
+              "Another user has changed this record since it was read: Buyer of A in .\\SALES.MDB");
+}
+
+TEST_F(RecordsetTest, ARowReadAgainTakesInTheOtherUsersValuesAndThenTakesTheEdit) {
+    Recordset mine = open().recordset();
+    mine.set("Buyer", "BROWN");
+    OtherTool().run("UPDATE Sales SET Buyer = 'GREEN', Plate = 'XYZ' WHERE Stock = 'A'");
+    EXPECT_TRUE(raises(ErrorCode::WriteConflict, [&] { mine.update(); }));
+    mine.reread();
+    EXPECT_EQ(mine.row(), sale("A", "GREEN").set("Plate", "XYZ"));
+    mine.set("Buyer", "BROWN");
+    mine.update();
+    EXPECT_EQ(open().find(stockIs("A")), sale("A", "BROWN").set("Plate", "XYZ"));
+
+    OtherTool().run("DELETE FROM Sales WHERE Stock = 'A'");
+    mine.reread();
+    EXPECT_FALSE(mine.hasRow());
+    mine.moveNext();
+    EXPECT_EQ(at(mine), "B");
+}
+
 TEST_F(RecordsetTest, AnEditOfARowThatAnotherUserDeletedLandsOnNoOtherRow) {
     Recordset rows = open().recordset();
     rows.findFirst(stockIs("B"));

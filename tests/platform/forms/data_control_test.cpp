@@ -1,6 +1,7 @@
 #include "platform/forms/data_control.h"
 
 #include "platform/runtime/text.h"
+#include "tests/support/second_copy.h"
 #include "tests/support/windows/window_test.h"
 
 namespace office {
@@ -8,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr char path[] = "CARS.MDB";
 const Table cars("Cars",
@@ -178,6 +180,43 @@ TEST_F(DataControlTest, AnEditOfARowDeletedElsewhereIsReportedOnce) {
     EXPECT_EQ(text("txtMake"), "TYPED");
     click("dtaCars.next");
     EXPECT_EQ(text("txtStock"), "B");
+}
+
+TEST_F(DataControlTest, TypingThatWouldOverruleAnotherUserIsRefusedOnceAndThenKeptOrDroppedAsTheUserSays) {
+    const auto otherUserStores = [](const char* make) {
+        SecondCopy(path, cars, {"Stock", Is::Equal, "A"}).change("Make", make);
+    };
+    const std::tuple<Answer, const char*, int> answers[] = {{Answer::No, "THEIRS", 3}, {Answer::Yes, "MINE", 4}};
+    for (const auto& [answer, kept, month] : answers) {
+        const Value soldBefore = (*stored("A"))["Sold"];
+        fill("txtMake", "MINE");
+        fill("txtSold", std::to_string(month) + "/2/2003");
+        otherUserStores("THEIRS");
+        expectMessage(StartsWith("Another user has changed the record A since it was shown here: Make is now "
+                                 "\"THEIRS\".\rNothing has been saved, and your changes are still on the screen."),
+                      "CARS");
+        click("dtaCars.next");
+        EXPECT_EQ(text("txtMake"), "MINE");
+        EXPECT_EQ((*stored("A"))["Sold"], soldBefore);
+
+        expectQuestion(HasSubstr("Make is now \"THEIRS\".\r\rKEEP YOUR CHANGES ?"), answer, "CARS");
+        closeWindow();
+        EXPECT_EQ(front(), "") << "either answer lets the window close";
+        EXPECT_EQ(stored("A")->text("Make"), kept);
+        EXPECT_EQ((*stored("A"))["Sold"], Date(2003, month, 2)) << "the rest of the typing is stored either way";
+        otherUserStores("ALDER");
+        theWindow<frmCars>().show();
+        settle();
+    }
+
+    fill("txtMake", "BACK");
+    otherUserStores("THEIRS");
+    expectMessage(HasSubstr("THEIRS"));
+    click("dtaCars.next");
+    fill("txtMake", "THEIRS");
+    click("dtaCars.next");
+    EXPECT_EQ(text("txtStock"), "B");
+    EXPECT_EQ(stored("A")->text("Make"), "THEIRS");
 }
 
 TEST_F(DataControlTest, DeletingShowsTheNextRowElseTheLastElseNone) {

@@ -1,4 +1,5 @@
 #include "tests/orvlog/records/windows/log_window_test.h"
+#include "tests/support/second_copy.h"
 
 namespace office::orvlog {
 namespace {
@@ -124,6 +125,26 @@ TEST_F(LogRecordWindow, AChangeThatTheLogRefusesKeepsTheDealOnScreen) {
     menu("mnuExit");
     EXPECT_EQ(front(), "");
     EXPECT_THAT(stockNumbers(), ElementsAre("D4", "A1", "B2"));
+}
+
+TEST_F(LogRecordWindow, AFigureThatAnotherCopyChangedMeanwhileIsReplacedOnlyWhenTheUserSaysSo) {
+    startWithThreeDeals();
+    SecondCopy(DbPath, logTable(), {"StkNbr", Is::Equal, "C3"}).change("UnitPrft", "500.00");
+    fill(unitProfit, "750");
+    fill(year, "1998");
+    expectMessage(StartsWith("Another user has changed the record of stock # C3 since it was shown here: UnitPrft is "
+                             "now \"500.00\".\rNothing has been saved"),
+                  "SPECIAL KEYS");
+    press("PgUp");
+    EXPECT_EQ(text(stock), "C3");
+    EXPECT_EQ(text(unitProfit), "750.00");
+    EXPECT_EQ(text("lblTtlPrft"), "750.00");
+    EXPECT_EQ(loggedDeal("C3").text("UnitPrft") + loggedDeal("C3").text("Year"), "500.00");
+
+    expectQuestion(HasSubstr("UnitPrft is now \"500.00\".\r\rKEEP YOUR CHANGES ?"), Answer::Yes, "ORV - DTA ORV");
+    menu("mnuExit");
+    EXPECT_EQ(front(), "");
+    EXPECT_EQ(loggedDeal("C3").text("UnitPrft") + loggedDeal("C3").text("Year"), "750.001998");
 }
 
 TEST_F(LogRecordWindow, OnlyPrintableKeysAndBackspaceReplaceABoxFromItsStart) {

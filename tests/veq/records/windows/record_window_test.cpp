@@ -1,6 +1,7 @@
 #include "veq/records/windows/record_window.h"
 
 #include "platform/files/file_system.h"
+#include "tests/support/second_copy.h"
 #include "tests/veq/records/windows/inventory_window_test.h"
 #include "veq/records/settings.h"
 
@@ -15,6 +16,7 @@ using testing::StartsWith;
 
 const std::string stockNumberBox = "txtVeq[0]";
 const std::string makeBox = "txtVeq[2]";
+const std::string colorBox = "txtVeq[5]";
 const std::string priceBox = "txtVeq[12]";
 const std::string invoiceBox = "txtVeq[13]";
 const std::string dateInBox = "txtVeq[16]";
@@ -309,6 +311,27 @@ TEST_F(RecordWindow, AnotherProgramsChangesSurviveAnEditHere) {
     press("PgUp");
     EXPECT_EQ(stored("B2", "Color"), "Teal");
     EXPECT_EQ(stored("B2", "Make"), "Mine");
+}
+
+TEST_F(RecordWindow, AFieldThatAnotherCopyChangedMeanwhileIsNotOverwrittenUnasked) {
+    startWithThree();
+    SecondCopy(DbPath, inventoryTable(), {"StkNbr", Is::Equal, "B2"}).change("Make", "Ford");
+    fill(makeBox, "Dodge");
+    fill(colorBox, "Teal");
+    expectMessage(StartsWith("Another user has changed the record of stock # B2 since it was shown here: Make is now "
+                             "\"Ford\".\rNothing has been saved"),
+                  "SPECIAL KEYS");
+    press("PgUp");
+    EXPECT_EQ(shown(), "B2");
+    EXPECT_EQ(text(makeBox), "Dodge");
+    expectStored("B2", {{"Make", "Ford"}, {"Color", ""}});
+
+    expectQuestion(HasSubstr("KEEP YOUR CHANGES ?"), Answer::No, "DTA VEQ DATA");
+    press("PgUp");
+    EXPECT_EQ(shown(), "D4");
+    expectStored("B2", {{"Make", "Ford"}, {"Color", "Teal"}});
+    press("PgDown");
+    EXPECT_EQ(text(makeBox), "Ford");
 }
 
 TEST_F(RecordWindow, WhileReadOnlyRecordsCanBePagedButNotChanged) {
