@@ -32,6 +32,18 @@ RecordEditor::RecordEditor(const RecordControls& controls, const Trap& dataContr
     data_.nameRowsBy([](const Row& row) { return "the record of stock # " + trimRight(row.text(stockNumberField)); });
 }
 
+void RecordEditor::open(std::string_view path, const Table& table) {
+    const auto failure = failureOf([&] { data_.open(path, table); });
+    if (lockedWithoutFile_ != !hasFile()) {
+        lockedWithoutFile_ = !hasFile();
+        data_.setReadOnly(lockedWithoutFile_);
+        for (Button* button : {&controls_.cmdAdd, &controls_.cmdFind, &controls_.cmdDelete})
+            button->setEnabled(hasFile() && !AddMode_);
+        onModeChange.raise();
+    }
+    if (failure) throw RuntimeError(*failure);
+}
+
 void RecordEditor::add() {
     if (AddMode_) return;
     RetryTrap trap([](const RuntimeError& error) { return error.description() + "\r\rCANT ADD A RECORD"; });

@@ -38,6 +38,12 @@ public:
     Event<> onNewRecord;
 
     bool AddMode() const { return AddMode_; }
+    /// Whether the file of records is open, so that records can be added, deleted and found.
+    bool hasFile() const { return data_.isOpen(); }
+
+    /// Opens the file of records. One that cannot be opened raises, and until a later opening succeeds, the window
+    /// takes no record: the boxes take no typing, and Add, Delete, Find and Save are off.
+    void open(std::string_view path, const Table& table);
 
     /// Does nothing while adding. A failure is tried again, and then put to the user.
     void add();
@@ -70,6 +76,8 @@ private:
     DataControl& data_;
     RecordControls controls_;
     bool AddMode_ = false;
+    /// The boxes are locked because the file could not be opened.
+    bool lockedWithoutFile_ = false;
 };
 
 }  // namespace office

@@ -68,7 +68,7 @@ void frmOrv::addFileMenu() {
     MenuItem& mnuRebuild = addItem(mnuFile, "mnuRebuild", "&Rebuild/Purge ORV");
     MenuItem& mnuPrintRec = addItem(mnuFile, "mnuPrintRec", "&Print Current Record");
     MenuItem& mnuExit = addItem(mnuFile, "mnuExit", "E&xit");
-    browsingMenus_.insert(browsingMenus_.end(), {&mnuAddRec, &mnuFindRecord, &mnuDelRecord});
+    recordMenus_ = {&mnuAddRec, &mnuFindRecord, &mnuDelRecord};
 
     mnuImportOrv.onClick("ORV - IMPORT MNU", [this] { mnuImportOrv_Click(); });
     mnuAddRec.onClick("ORV - ADD REC MNU", [this] { editor_.add(); });
@@ -139,7 +139,7 @@ void frmOrv::withLogClosed(const std::function<void()>& work) {
     dtaOrv.close();
     SkippedSteps steps;
     steps.attempt(work);
-    steps.attempt([this] { dtaOrv.open(DbPath, logTable()); });
+    steps.attempt([this] { editor_.open(DbPath, logTable()); });
     boxes_[LogField::DateSold].setFocus();
     steps.raiseLastFailure();
 }

@@ -70,6 +70,7 @@ void frmOrv::handleRecords() {
     editor_.onNewRecord(dataErrorTitle, [this] { boxes_[DateSold].setText(TodayDate); });
     editor_.onModeChange(dataErrorTitle, [this] {
         for (MenuItem* menu : browsingMenus_) menu->setEnabled(!editor_.AddMode());
+        for (MenuItem* menu : recordMenus_) menu->setEnabled(!editor_.AddMode() && editor_.hasFile());
     });
 
     cmdAdd.onClick("ORV - ADD REC MNU", [this] { editor_.add(); });
@@ -84,7 +85,7 @@ void frmOrv::Form_Load() {
     WindowScaler(*this).AdjToScreen({.areas = {{"F:", Picture1}}, .sizeRule = enlargeShortControls});
     TodayDate = today().text();
     setText(text() + "  " + VerText + " for " + DlrName + " ");
-    dtaOrv.open(DbPath, logTable());
+    editor_.open(DbPath, logTable());
 }
 
 void frmOrv::Form_Resize() {

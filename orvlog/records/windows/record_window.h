@@ -55,6 +55,8 @@ private:
     RecordEditor editor_;
     /// Disabled while a deal is being added.
     std::vector<MenuItem*> browsingMenus_;
+    /// Disabled also while the log cannot be opened.
+    std::vector<MenuItem*> recordMenus_;
 };
 
 }  // namespace office::orvlog

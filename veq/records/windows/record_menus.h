@@ -12,6 +12,7 @@ struct RecordMenus {
         bool mainPage;
         bool adding;
         bool readOnly;
+        bool hasFile;
     };
 
     void UpdateFields(const Settings& settings) const;

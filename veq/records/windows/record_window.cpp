@@ -75,8 +75,10 @@ void frmRec::connectMenus() {
 }
 
 void frmRec::setReadOnly(bool readOnly) {
-    dtaVeqData.setReadOnly(readOnly);
-    for (Button* button : {&mainPage.cmdAdd, &mainPage.cmdDelete}) button->setEnabled(!readOnly && !editor.AddMode());
+    // An inventory that could not be opened stays locked.
+    dtaVeqData.setReadOnly(readOnly || !editor.hasFile());
+    for (Button* button : {&mainPage.cmdAdd, &mainPage.cmdDelete})
+        button->setEnabled(!dtaVeqData.readOnly() && !editor.AddMode());
     UpdateMenu();
 }
 
@@ -86,7 +88,7 @@ void frmRec::Form_Load() {
     veqMain().TodayDate = today().text();
     UpdateFields();
     setText("INVENTORY " + std::string(VerText) + " for " + veqMain().settings.DlrName);
-    dtaVeqData.open(DbPath, inventoryTable());
+    editor.open(DbPath, inventoryTable());
 }
 
 void frmRec::Form_Resize() {
@@ -149,7 +151,7 @@ void frmRec::mnuRebuild_Click() {
     dtaVeqData.close();
     const Hourglass busy;
     showMessages(rebuildInventory());
-    trapped("frmRec - mnu Rebuild", [this] { dtaVeqData.open(DbPath, inventoryTable()); });
+    trapped("frmRec - mnu Rebuild", [this] { editor.open(DbPath, inventoryTable()); });
 }
 
 void frmRec::fillDateIn() {
@@ -168,7 +170,10 @@ void frmRec::SpecialKeys(Key& key) {
 }
 
 void frmRec::UpdateMenu() {
-    menus.UpdateMenu({.mainPage = page() == Page::Main, .adding = editor.AddMode(), .readOnly = dtaVeqData.readOnly()});
+    menus.UpdateMenu({.mainPage = page() == Page::Main,
+                      .adding = editor.AddMode(),
+                      .readOnly = dtaVeqData.readOnly(),
+                      .hasFile = editor.hasFile()});
 }
 
 void frmRec::UpdateFields() {

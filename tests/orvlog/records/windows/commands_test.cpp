@@ -156,5 +156,32 @@ TEST_F(LogCommands, ALogThatCannotBeReadIsReportedAndKept) {
     EXPECT_EQ(readFile(DbPath), std::string(5000, 'x'));
 }
 
+TEST_F(LogCommands, ALogThatCannotBeOpenedTakesNoDealAndLeavesExitHelpAndSetup) {
+    replaceFile(DbPath, std::string(5000, 'x'));
+    expectMessage("Unrecognized database format: .\\ORVLOG.MDB", "ORV - FORM LOAD");
+    Main();
+    settle();
+    for (const char* box : {lastName, unitProfit}) {
+        click(box);
+        type("SMITH 1");
+        EXPECT_EQ(text(box), "") << box;
+    }
+    for (const char* command :
+         {"chkDelivered", "cmdAdd", "cmdDelete", "cmdFind", "cmdSave", "mnuAddRec", "mnuFindRecord", "mnuDelRecord"})
+        EXPECT_FALSE(control(command).enabled()) << command;
+    press("Alt+A Alt+D Alt+S PgUp");
+    EXPECT_FALSE(adding());
+
+    click(lastName);
+    press("Ctrl+Shift+S");
+    EXPECT_EQ(front(), "OrvSetUp");
+    press("Esc");
+    whenShown("frmHelp", [] { click("cmdExit"); });
+    menu("mnuAbout");
+    menu("mnuExit");
+    EXPECT_EQ(front(), "");
+    EXPECT_EQ(readFile(DbPath), std::string(5000, 'x'));
+}
+
 }  // namespace
 }  // namespace office::orvlog

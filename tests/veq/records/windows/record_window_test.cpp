@@ -334,6 +334,36 @@ TEST_F(RecordWindow, AFieldThatAnotherCopyChangedMeanwhileIsNotOverwrittenUnaske
     EXPECT_EQ(text(makeBox), "Ford");
 }
 
+TEST_F(RecordWindow, AnInventoryThatCannotBeOpenedTakesNoVehicleUntilARebuildOpensIt) {
+    replaceFile(DbPath, std::string(5000, 'x'));
+    expectMessage("Unrecognized database format: .\\VEQDATA.mdb", "FORM LOAD");
+    start();
+    click(makeBox);
+    type("Dodge");
+    EXPECT_EQ(text(makeBox), "");
+    for (const char* command :
+         {"cboStatus", "cmdAdd", "cmdDelete", "cmdFind", "cmdSave", "mnuAddRec", "mnuFindRecord", "mnuDelRecord"})
+        EXPECT_FALSE(control(command).enabled()) << command;
+    press("Alt+A Alt+D Alt+N Alt+V PgUp");
+    EXPECT_FALSE(adding());
+    whenShown("VeqSetup", [] { click("cmdCancel"); });
+    press("Ctrl+Alt+=");
+    whenShown("frmHelp", [] { click("cmdExit"); });
+    menu("mnuAbout");
+
+    deleteFile(DbPath);
+    CreateVeqDb(DbPath);
+    stock("A1");
+    expectQuestion(EndsWith("REBUILD DATA FILES ?"), Answer::Yes, "REBUILD INVENTORY DATA FILES");
+    expectMessage(EndsWith(" Compacted"));
+    menu("mnuRebuild");
+    EXPECT_EQ(shown(), "A1");
+    EXPECT_TRUE(control("mnuFindRecord").enabled());
+    fill(makeBox, "Dodge");
+    menu("mnuExit");
+    EXPECT_EQ(stored("A1", "Make"), "Dodge");
+}
+
 TEST_F(RecordWindow, WhileReadOnlyRecordsCanBePagedButNotChanged) {
     startWithThree();
     fill(makeBox, "Saved");
