@@ -63,7 +63,8 @@ std::vector<Field> logFields() {
 
 const Table& logTable() {
     static const Table table("Orv", logFields(),
-                             {{"LNKey", IndexKind::Primary}, {"StkNbr", IndexKind::Unique}, {"DateSold"}});
+                             {{"LNKey", IndexKind::Primary}, {"StkNbr", IndexKind::Unique}, {"DateSold"}},
+                             OwnLayouts{.addedLater = {"DelDT", "Delivered", "AdminFee"}});
     return table;
 }
 

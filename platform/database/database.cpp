@@ -1,11 +1,13 @@
 #include "platform/database/database.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/database/connection.h"
 #include "platform/database/rows.h"
 #include "platform/database/sql.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
 
 namespace office {
 namespace {
@@ -24,6 +26,15 @@ Statement select(Connection& connection, const Table& table, const std::string& 
     return query;
 }
 
+bool hasFieldsOfEveryLayout(Connection& connection, const Table& table) {
+    const auto& required = table.fieldsOfEveryLayout();
+    if (required.empty()) return true;
+    std::set<std::string> present;
+    Statement columns(connection, "SELECT upper(name) FROM pragma_table_info(?)");
+    for (columns.bind(table.name()); columns.step();) present.emplace(columns.bytes(0));
+    return std::ranges::all_of(required, [&](const std::string& name) { return present.contains(upper(name)); });
+}
+
 }  // namespace
 
 Database::Database(std::string_view path, const Table& table)
@@ -31,6 +42,8 @@ Database::Database(std::string_view path, const Table& table)
     Statement columns(*connection_, "SELECT 1 FROM pragma_table_info(?)");
     if (!columns.bind(table.name()).step())
         throw RuntimeError(ErrorCode::NotADatabase, std::string(path) + " has no table " + table.name());
+    // Another program's table of the same name is reported as its file would be.
+    if (!hasFieldsOfEveryLayout(*connection_, table)) throw RuntimeError(ErrorCode::NotADatabase, path);
 }
 
 Recordset Database::recordset(Order order) const {

@@ -23,8 +23,8 @@ class Connection;
 /// An open database, closed when it and its recordsets have gone. It holds no lock on the rows between calls.
 class Database {
 public:
-    /// Never creates a file. One that is missing, locked, damaged, of another format or without the table raises, and
-    /// is left as it is.
+    /// Never creates a file. One that is missing, locked, damaged, of another format, without the table or with a table
+    /// of none of our own layouts raises, and is left as it is.
     Database(std::string_view path, const Table& table);
 
     const Table& table() const { return table_; }

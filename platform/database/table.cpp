@@ -42,9 +42,11 @@ struct Table::Definition {
     std::vector<Index> indexes;
     std::unordered_map<std::string_view, std::size_t> positions;  ///< The names are views of `fields`.
     std::size_t primaryKey = 0;
+    std::vector<std::string> fieldsOfEveryLayout;
 };
 
-Table::Table(std::string name, std::vector<Field> fields, std::vector<Index> indexes) {
+Table::Table(std::string name, std::vector<Field> fields, std::vector<Index> indexes,
+             std::optional<OwnLayouts> layouts) {
     const auto definition = std::make_shared<Definition>();
     *definition = {std::move(name), std::move(fields), std::move(indexes)};
     for (std::size_t position = 0; position < definition->fields.size(); ++position)
@@ -55,6 +57,13 @@ Table::Table(std::string name, std::vector<Field> fields, std::vector<Index> ind
     if (primary == definition->indexes.end() || field(primary->field).type != FieldType::Text)
         throw RuntimeError(ErrorCode::InvalidArgument, definition->name + " needs a Text field as its primary key");
     definition->primaryKey = positionOf(primary->field);
+
+    if (!layouts) return;
+    for (const std::string& later : layouts->addedLater) positionOf(later);  // which raises for a misspelt name
+    for (const Field& field : definition->fields) {
+        if (std::ranges::find(layouts->addedLater, field.name) == layouts->addedLater.end())
+            definition->fieldsOfEveryLayout.push_back(field.name);
+    }
 }
 
 const std::string& Table::name() const {
@@ -71,6 +80,10 @@ const std::vector<Index>& Table::indexes() const {
 
 const Field& Table::primaryKey() const {
     return fields()[definition_->primaryKey];
+}
+
+const std::vector<std::string>& Table::fieldsOfEveryLayout() const {
+    return definition_->fieldsOfEveryLayout;
 }
 
 std::size_t Table::positionOf(std::string_view field) const {

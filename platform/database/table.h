@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,21 +34,31 @@ struct Index {
     IndexKind kind = IndexKind::Plain;
 };
 
+/// What tells a table of our own files from another program's table of the same name.
+struct OwnLayouts {
+    /// The fields, last in the definition, that files of older layouts lack. A table that lacks any other field is not
+    /// of one of our layouts, whatever its rows, and so not ours to change.
+    std::vector<std::string> addedLater;
+};
+
 /// The one definition of a table, from which it is created, read and written. Cheap to copy.
 ///
 ///     const Table table("DEAL", {{"StkNbr", FieldType::Text, 8, EmptyText::Refused}, {"Sold", FieldType::Date}},
-///                       {{"StkNbr", IndexKind::Primary}});
+///                       {{"StkNbr", IndexKind::Primary}}, OwnLayouts{});
 ///
 /// Exactly one index is the primary key, on a Text field. For another product's table, define just the fields that
-/// are used, with the one that identifies a row as the primary key.
+/// are used, with the one that identifies a row as the primary key, and no layouts: those are not ours to know.
 class Table {
 public:
-    Table(std::string name, std::vector<Field> fields, std::vector<Index> indexes);
+    Table(std::string name, std::vector<Field> fields, std::vector<Index> indexes,
+          std::optional<OwnLayouts> layouts = {});
 
     const std::string& name() const;
     const std::vector<Field>& fields() const;
     const std::vector<Index>& indexes() const;
     const Field& primaryKey() const;
+    /// The fields that every layout of our own files has; none where the layouts are not known.
+    const std::vector<std::string>& fieldsOfEveryLayout() const;
 
     /// Both raise for a name that is not in the definition.
     std::size_t positionOf(std::string_view field) const;

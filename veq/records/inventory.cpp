@@ -60,7 +60,8 @@ CostFields costFields(int line) {
 }
 
 const Table& inventoryTable() {
-    static const Table table("Inventory", allFields(), {{"StkNbr", IndexKind::Primary}});
+    static const Table table("Inventory", allFields(), {{"StkNbr", IndexKind::Primary}},
+                             OwnLayouts{.addedLater = {"FullWhsl", "CostDiff"}});
     return table;
 }
 

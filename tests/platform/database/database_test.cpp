@@ -132,6 +132,54 @@ TEST_F(DatabaseTest, UpgradesAnOlderLayoutWithoutTouchingItsRows) {
     EXPECT_TRUE(raises(ErrorCode::ValueRefused, [&] { database.insert(sale("B").set("Plate", "NINE LONG")); }));
 }
 
+TEST_F(DatabaseTest, OnlyATableOfOneOfOurOwnLayoutsIsUpgraded) {
+    const Table own("Sales", sales.fields(), sales.indexes(), OwnLayouts{.addedLater = {"Sold", "Paid"}});
+    const auto upgrade = [&] {
+        Database database("OLD.MDB", own);
+        if (!database.recreateIfEmpty()) database.addMissingFields({own.field("Sold"), own.field("Paid")});
+    };
+    replaceFile("OLD.MDB", "a file of another program");
+    const std::string foreignFile = failureOf(upgrade)->description();
+
+    const struct {
+        const char* columns;
+        bool ours;
+    } cases[] = {
+        {"Stock, Buyer, Plate, Notes, Price", true},
+        {"STOCK, buyer, Plate, Notes, Price, Sold, Extra", true},
+        {"Stock, Buyer, Plate, Notes, Sold, Paid", false},
+        {"a, b", false},
+    };
+    for (const auto& [columns, ours] : cases) {
+        for (const bool withRow : {true, false}) {
+            SCOPED_TRACE(std::string(columns) + (withRow ? " with a row" : " without rows"));
+            SoleAccess("OLD.MDB").remove();
+            {
+                OtherTool tool("OLD.MDB");
+                tool.run("CREATE TABLE Sales (" + std::string(columns) + ")");
+                std::string values = "'A'";
+                for (const char character : std::string_view(columns)) values += character == ',' ? ", NULL" : "";
+                if (withRow) tool.run("INSERT INTO Sales VALUES (" + values + ")");
+            }
+            const std::string before = readFile("OLD.MDB");
+
+            const auto failure = failureOf(upgrade);
+            if (!ours) {
+                ASSERT_TRUE(failure);
+                EXPECT_EQ(failure->description(), foreignFile);
+                EXPECT_TRUE(readFile("OLD.MDB") == before);
+                continue;
+            }
+            ASSERT_FALSE(failure) << failure->description();
+            Database upgraded("OLD.MDB", sales);
+            EXPECT_EQ(upgraded.count(), withRow ? 1 : 0);
+            EXPECT_TRUE(upgraded.hasField("Paid"));
+            // An empty table is made afresh.
+            EXPECT_EQ(upgraded.hasField("Extra"), withRow && std::string_view(columns).ends_with("Extra"));
+        }
+    }
+}
+
 TEST_F(DatabaseTest, RecreatesAnEmptyTableUnderAnotherProgramThatHasItOpen) {
     OtherTool("OLD.MDB").run("CREATE TABLE Sales (Stock TEXT)");
     Database other("OLD.MDB", sales);

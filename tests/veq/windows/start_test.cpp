@@ -1,4 +1,6 @@
 #include "common/startup_password.h"
+#include "platform/files/file_system.h"
+#include "platform/forms/application.h"
 #include "tests/veq/records/windows/inventory_window_test.h"
 #include "veq/records/settings.h"
 
@@ -20,6 +22,28 @@ TEST_F(VeqStart, ThePasswordOptionKeepsTheWindowShutUntilThePasswordIsGiven) {
     });
     start();
     EXPECT_EQ(text("frmRec"), "INVENTORY VER8.07 for Example Motors");
+}
+
+TEST_F(VeqStart, AnotherProgramsInventoryIsReportedAsItsFileWouldBeAndKept) {
+    const Table foreign("Inventory", {{"Name"}, {"Notes"}}, {{"Name", IndexKind::Primary}});
+    const std::function<void()> files[] = {
+        [] { replaceFile(DbPath, "a file of another program"); },
+        [&] { createDatabase(DbPath, foreign); },
+        [&] {
+            createDatabase(DbPath, foreign);
+            Database(DbPath, foreign).insert(Row(foreign).set("Name", "A RECIPE"));
+        },
+    };
+    for (const auto& makeFile : files) {
+        SoleAccess(DbPath).remove();
+        makeFile();
+        const std::string before = readFile(DbPath);
+        expectMessage("Unrecognized database format: .\\VEQDATA.mdb", "FORM LOAD");
+        start();
+        endProgram();
+        settle();
+        EXPECT_TRUE(readFile(DbPath) == before);
+    }
 }
 
 TEST_F(VeqStart, ANewOfficeHasTheHelpTopic) {

@@ -147,13 +147,26 @@ TEST_F(LogCommands, ANewOfficeHasTheHelpTopic) {
     menu("mnuRecHlp");
 }
 
-TEST_F(LogCommands, ALogThatCannotBeReadIsReportedAndKept) {
-    replaceFile(DbPath, std::string(5000, 'x'));
-    expectMessage(HasSubstr("ORVLOG.MDB"), "ORV - FORM LOAD");
-    Main();
-    press("Tab PgUp");
-    menu("mnuExit");
-    EXPECT_EQ(readFile(DbPath), std::string(5000, 'x'));
+TEST_F(LogCommands, ALogThatCannotBeReadOrIsAnotherProgramsIsReportedAndKept) {
+    const Table foreign("Orv", {{"Name"}, {"Notes"}}, {{"Name", IndexKind::Primary}});
+    const std::function<void()> files[] = {
+        [] { replaceFile(DbPath, std::string(5000, 'x')); },
+        [&] { createDatabase(DbPath, foreign); },
+        [&] {
+            createDatabase(DbPath, foreign);
+            Database(DbPath, foreign).insert(Row(foreign).set("Name", "A RECIPE"));
+        },
+    };
+    for (const auto& makeFile : files) {
+        makeFile();
+        const std::string before = readFile(DbPath);
+        expectMessage("Unrecognized database format: .\\ORVLOG.MDB", "ORV - FORM LOAD");
+        Main();
+        press("Tab PgUp");
+        menu("mnuExit");
+        EXPECT_TRUE(readFile(DbPath) == before);
+        SoleAccess(DbPath).remove();
+    }
 }
 
 TEST_F(LogCommands, ALogThatCannotBeOpenedTakesNoDealAndLeavesExitHelpAndSetup) {
