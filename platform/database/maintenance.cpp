@@ -1,12 +1,10 @@
 #include "platform/database/maintenance.h"
 
-#include <fcntl.h>
-
 #include <functional>
-#include <random>
 
 #include "platform/database/connection.h"
 #include "platform/database/sql.h"
+#include "platform/files/draft_file.h"
 #include "platform/files/file_system.h"
 #include "platform/files/paths.h"
 
@@ -25,20 +23,12 @@ void deleteJournal(std::string_view path) {
 /// Has `fill` write an empty file beside `path`, which gets that name only when it is complete.
 void makeNewFile(std::string_view path, const std::function<void(const std::string& draft)>& fill) {
     if (ExistFile(path)) throw RuntimeError(ErrorCode::FileAlreadyExists, path);
-    const std::string draft = folderOf(path) + ".writing-" + std::to_string(std::random_device()());
-    const Descriptor file(nativePath(draft), path, O_WRONLY | O_CREAT | O_EXCL, 0666);
-    try {
-        fill(draft);
-        file.flushToDisk();
-        deleteJournal(path);
-        renameFile(draft, path);
-    } catch (...) {
-        failureOf([&] {
-            deleteFile(draft);
-            deleteJournal(draft);
-        });
-        throw;
-    }
+    DraftFile draft(path, 0666);
+    fill(draft.path());
+    draft.file().flushToDisk();
+    deleteJournal(path);
+    renameFile(draft.path(), path);
+    draft.renamed();
 }
 
 /// SQLite takes a file that was cut down to nothing for a sound database.

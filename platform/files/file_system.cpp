@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
-#include <random>
 
 #include "platform/files/descriptor.h"
+#include "platform/files/draft_file.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/encoding.h"
 #include "platform/runtime/text.h"
@@ -64,12 +64,6 @@ void flushFolderOf(const std::string& native) {
     failureOf([&] { Descriptor(nativeFolderOf(native), "", O_RDONLY | O_DIRECTORY, 0).flushToDisk(); });
 }
 
-/// Hidden, and random because the other machines of the office write into the same folder.
-std::string temporaryBeside(const std::string& native) {
-    std::random_device random;
-    return nativeFolderOf(native) + ".writing-" + std::to_string(random()) + std::to_string(random());
-}
-
 }  // namespace
 
 bool ExistFile(std::string_view path) {
@@ -116,17 +110,13 @@ void replaceFile(std::string_view path, std::string_view content, Readers reader
     // A rename would get past a file that was made read-only on purpose.
     if (old) check(access(target.c_str(), W_OK), path);
 
-    const std::string temporary = temporaryBeside(target);
-    const Descriptor file(temporary, path, O_WRONLY | O_CREAT | O_EXCL, readers == Readers::OwnerOnly ? 0600 : 0666);
-    try {
-        if (old && readers == Readers::Everyone) fchmod(file.handle(), old->st_mode & 0777);
-        file.write(content);
-        file.flushToDisk();
-        check(std::rename(temporary.c_str(), target.c_str()), path);
-    } catch (...) {
-        unlink(temporary.c_str());
-        throw;
-    }
+    DraftFile draft(path, readers == Readers::OwnerOnly ? 0600 : 0666);
+    const Descriptor& file = draft.file();
+    if (old && readers == Readers::Everyone) fchmod(file.handle(), old->st_mode & 0777);
+    file.write(content);
+    file.flushToDisk();
+    check(std::rename(draft.nativePath().c_str(), target.c_str()), path);
+    draft.renamed();
     flushFolderOf(target);
 }
 

@@ -1,9 +1,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
+#include "platform/files/draft_file.h"
 #include "platform/files/file_system.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
@@ -76,6 +80,61 @@ TEST_F(Files, AKilledWriterLeavesTheOldOrTheNewFile) {
         const std::string content = readFile("F");
         EXPECT_TRUE(content == first || content == second);
     }
+}
+
+TEST_F(Files, AWriteRemovesWhatKilledWritersLeftAndNothingElse) {
+    const auto hiddenEntries = [] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator("../DEALS")) {
+            if (const std::string name = entry.path().filename(); name.starts_with(".")) names.insert(name);
+        }
+        return names;
+    };
+    const auto makeHidden = [](const std::string& name) { std::ofstream("../DEALS/" + name) << "x"; };
+
+    const pid_t killed = fork();
+    if (killed == 0) {
+        const DraftFile draft("..\\DEALS\\1.W", 0666);
+        kill(getpid(), SIGKILL);
+    }
+    waitpid(killed, nullptr, 0);
+    const std::set<std::string> abandoned = hiddenEntries();
+    ASSERT_EQ(abandoned.size(), 1);
+    const std::string draftOfTheKilled = *abandoned.begin();
+    makeHidden(draftOfTheKilled + "-journal");
+    makeHidden(".writing-123-journal");
+
+    std::array<int, 2> ready{};
+    std::array<int, 2> finish{};
+    ASSERT_EQ(pipe(ready.data()) + pipe(finish.data()), 0);
+    const pid_t live = fork();
+    if (live == 0) {
+        DraftFile draft("..\\DEALS\\2.W", 0666);
+        draft.file().write("written meanwhile");
+        write(ready[1], "!", 1);
+        char done = 0;
+        read(finish[0], &done, 1);
+        renameFile(draft.path(), "..\\DEALS\\2.W");
+        draft.renamed();
+        _exit(0);
+    }
+    char started = 0;
+    ASSERT_EQ(read(ready[0], &started, 1), 1);
+    const std::set<std::string> others = {".writing-", ".writing-notes", ".writing-12x", ".2.W.lock"};
+    for (const std::string& name : others) makeHidden(name);
+    std::set<std::string> kept = hiddenEntries();
+    for (const std::string& name :
+         {draftOfTheKilled, draftOfTheKilled + "-journal", std::string(".writing-123-journal")})
+        kept.erase(name);
+    ASSERT_EQ(kept.size(), others.size() + 1);
+
+    replaceFile("..\\DEALS\\1.W", "deal");
+    EXPECT_EQ(hiddenEntries(), kept);
+
+    write(finish[1], "!", 1);
+    waitpid(live, nullptr, 0);
+    EXPECT_EQ(readFile("..\\DEALS\\2.W"), "written meanwhile");
+    EXPECT_EQ(hiddenEntries(), others);
 }
 
 TEST_F(Files, TwoProcessesAppendingRecordsLoseNone) {
