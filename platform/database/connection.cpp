@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <set>
 
 #include "platform/database/sql.h"
 #include "platform/files/descriptor.h"
@@ -34,6 +36,15 @@ void dayNumber(sqlite3_context* call, int /*count*/, sqlite3_value** arguments) 
 }
 
 }  // namespace
+
+bool hasFieldsOfEveryLayout(Connection& connection, const Table& table) {
+    const auto& required = table.fieldsOfEveryLayout();
+    if (required.empty()) return true;
+    std::set<std::string> present;
+    Statement columns(connection, "SELECT upper(name) FROM pragma_table_info(?)");
+    for (columns.bind(table.name()); columns.step();) present.emplace(columns.bytes(0));
+    return std::ranges::all_of(required, [&](const std::string& name) { return present.contains(upper(name)); });
+}
 
 std::shared_ptr<Connection> Connection::openShared(std::string_view path) {
     requireFile(path);

@@ -62,6 +62,9 @@ private:
     std::optional<RuntimeError> transactionEndedBy_;
 };
 
+/// Whether the file's table has the fields that every one of the definition's own layouts has.
+bool hasFieldsOfEveryLayout(Connection& connection, const Table& table);
+
 /// One run of a statement. Values are bound in the order of their "?". Its hold on the file ends when it goes.
 class Statement {
 public:

@@ -1,13 +1,11 @@
 #include "platform/database/database.h"
 
 #include <algorithm>
-#include <set>
 
 #include "platform/database/connection.h"
 #include "platform/database/rows.h"
 #include "platform/database/sql.h"
 #include "platform/runtime/error.h"
-#include "platform/runtime/text.h"
 
 namespace office {
 namespace {
@@ -24,15 +22,6 @@ Statement select(Connection& connection, const Table& table, const std::string& 
     Statement query(connection, sql::select(table, columns) + sql::where(table, where) + tail);
     if (where) query.bind(table, *where);
     return query;
-}
-
-bool hasFieldsOfEveryLayout(Connection& connection, const Table& table) {
-    const auto& required = table.fieldsOfEveryLayout();
-    if (required.empty()) return true;
-    std::set<std::string> present;
-    Statement columns(connection, "SELECT upper(name) FROM pragma_table_info(?)");
-    for (columns.bind(table.name()); columns.step();) present.emplace(columns.bytes(0));
-    return std::ranges::all_of(required, [&](const std::string& name) { return present.contains(upper(name)); });
 }
 
 }  // namespace

@@ -41,6 +41,15 @@ bool isSound(Connection& connection) {
     return check.step() && check.bytes(0) == "ok";
 }
 
+/// Whether a file that is sound and of one of the table's layouts has rows; raises for any other.
+bool hasRows(const std::string& path, const Table& table) {
+    requireContent(path);
+    Connection connection(path, path);
+    if (!isSound(connection)) throw RuntimeError(ErrorCode::DatabaseDamaged, path);
+    if (!hasFieldsOfEveryLayout(connection, table)) throw RuntimeError(ErrorCode::NotADatabase, path);
+    return Statement(connection, sql::select(table, "1") + " LIMIT 1").step();
+}
+
 }  // namespace
 
 void createDatabase(std::string_view path, const Table& table) {
@@ -91,6 +100,20 @@ void SoleAccess::replaceWith(std::string_view source) const {
 void SoleAccess::remove() const {
     deleteFile(path_);
     deleteJournal(path_);
+}
+
+void SoleAccess::finishInterruptedReplace(std::string_view copy, const Table& table) const {
+    if (!ExistFile(copy)) return;
+    if (!ExistFile(path_)) {
+        deleteJournal(path_);
+        return renameFile(copy, path_);
+    }
+    const bool databaseHasRows = hasRows(path_, table);
+    bool copyHasRows = false;
+    failureOf([&] { copyHasRows = hasRows(std::string(copy), table); });
+    if (!databaseHasRows && copyHasRows) return replaceWith(copy);
+    deleteFile(copy);
+    deleteJournal(copy);
 }
 
 /// After a writer was killed the file is whole only together with its journal, until it is next opened.

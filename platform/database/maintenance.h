@@ -32,6 +32,13 @@ public:
     /// Deletes the database, whatever state it is in.
     void remove() const;
 
+    /// Finishes what a compactInto `copy` and the replaceWith after it left when they were cut short. The copy gets
+    /// its name only when it is complete, and the database loses its own only to the copy, so the database holds all
+    /// the rows and the copy is stale, except where the database is missing or has no rows while the copy has some:
+    /// then the copy takes its place. Raises the database's own error, and changes nothing, when it is damaged or
+    /// has none of `table`'s layouts, for then it cannot be told which file holds the rows.
+    void finishInterruptedReplace(std::string_view copy, const Table& table) const;
+
 private:
     void finishInterruptedWrite() const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/files/file_system.h"
 #include "veq/records/inventory.h"
+#include "veq/records/rebuild.h"
 
 namespace office::veq {
 
@@ -11,6 +12,8 @@ VeqMain& veqMain() {
 }
 
 Messages startUp() {
+    // Silently: the record window reports an inventory that cannot be read, and the rebuild says what to do.
+    failureOf(finishInterruptedRebuild);
     Messages messages;
     if (!ExistFile(DbPath)) {
         if (const auto error = failureOf([] { CreateVeqDb(DbPath); }))

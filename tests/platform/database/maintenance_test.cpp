@@ -74,6 +74,73 @@ TEST_F(MaintenanceTest, CompactingShrinksTheFileAndKeepsRowsAndRules) {
     }
 }
 
+TEST_F(MaintenanceTest, AnInterruptedReplaceKeepsTheFileThatHoldsEveryRow) {
+    const Table own("Sales", sales.fields(), sales.indexes(), OwnLayouts{});
+    const auto compactIntoCopy = [] { SoleAccess(salesPath).compactInto("COPY.MDB"); };
+    const struct {
+        const char* state;
+        std::function<void()> make;
+        Texts rows;
+    } cases[] = {
+        {"a stale copy",
+         [&] {
+             compactIntoCopy();
+             add({sale("B")});
+         },
+         {"A", "B"}},
+        {"part of a copy", [] { replaceFile("COPY.MDB", "SQLite format 3"); }, {"A"}},
+        {"a copy without its database",
+         [&] {
+             compactIntoCopy();
+             SoleAccess(salesPath).remove();
+         },
+         {"A"}},
+        {"a copy and an emptied database",
+         [&] {
+             compactIntoCopy();
+             open().removeAll();
+         },
+         {"A"}},
+        {"an empty copy and an emptied database",
+         [&] {
+             open().removeAll();
+             compactIntoCopy();
+         },
+         {}},
+    };
+    for (const auto& [state, make, rows] : cases) {
+        SCOPED_TRACE(state);
+        add({sale("A")});
+        make();
+        SoleAccess(salesPath).finishInterruptedReplace("COPY.MDB", own);
+        EXPECT_EQ(stocksOf(open()), rows);
+        EXPECT_EQ(listFiles("."), Texts{"SALES.MDB"});
+        open().removeAll();
+    }
+
+    const auto foreign = [] {
+        const Table recipes("Sales", {{"Name"}}, {{"Name", IndexKind::Primary}});
+        SoleAccess(salesPath).remove();
+        createDatabase(salesPath, recipes);
+        Database(salesPath, recipes).insert(Row(recipes).set("Name", "SOUP"));
+    };
+    const std::pair<std::function<void()>, ErrorCode> unclear[] = {
+        {[] { replaceFile(salesPath, readFile(salesPath).substr(0, 4096) + std::string(8192, '\0')); },
+         ErrorCode::DatabaseDamaged},
+        {foreign, ErrorCode::NotADatabase},
+    };
+    add(bulkySales("A", 20));
+    SoleAccess(salesPath).compactInto("COPY.MDB");
+    const std::string copy = readFile("COPY.MDB");
+    for (const auto& [make, code] : unclear) {
+        make();
+        const std::string database = readFile(salesPath);
+        EXPECT_TRUE(raises(code, [&] { SoleAccess(salesPath).finishInterruptedReplace("COPY.MDB", own); }));
+        EXPECT_TRUE(readFile(salesPath) == database);
+        EXPECT_TRUE(readFile("COPY.MDB") == copy);
+    }
+}
+
 TEST_F(MaintenanceTest, AFullDiskLeavesTheOldFileAndNoPartOfANewOne) {
     add(bulkySales("A", 50));
     const std::string before = readFile(salesPath);

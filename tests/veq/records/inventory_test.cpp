@@ -87,18 +87,35 @@ TEST_F(InventoryFile, RebuildKeepsTheVehicles) {
     EXPECT_FALSE(ExistFile("VEQDATAO.mdb"));
 }
 
-TEST_F(InventoryFile, RebuildTouchesNeitherAnOpenInventoryNorALeftOverCopy) {
+TEST_F(InventoryFile, RebuildTouchesNoOpenInventory) {
     stockOneVehicle();
-    {
-        const Database elsewhere = openInventory();
-        const std::string before = readFile(DbPath);
-        EXPECT_THAT(rebuildInventory(), says(EndsWith(" NOT REPAIRED")));
-        EXPECT_EQ(readFile(DbPath), before);
-    }
-    replaceFile("VEQDATAO.mdb", "the only good copy");
-    EXPECT_THAT(rebuildInventory(), says(EndsWith(" NOT COMPACTED")));
-    EXPECT_EQ(readFile("VEQDATAO.mdb"), "the only good copy");
-    EXPECT_EQ(openInventory().count(), 1U);
+    const Database elsewhere = openInventory();
+    const std::string before = readFile(DbPath);
+    EXPECT_THAT(rebuildInventory(), says(EndsWith(" NOT REPAIRED")));
+    EXPECT_EQ(readFile(DbPath), before);
+}
+
+TEST_F(InventoryFile, ACopyThatARebuildLeftGoesUnlessItCannotBeToldWhichFileHoldsTheVehicles) {
+    stockOneVehicle();
+    replaceFile("VEQDATAO.mdb", "part of a copy");
+    EXPECT_THAT(startUp(), IsEmpty());
+    EXPECT_THAT(listFiles("."), ElementsAre("VEQDATA.mdb"));
+
+    SoleAccess(DbPath).compactInto("VEQDATAO.mdb");
+    const std::string copy = readFile("VEQDATAO.mdb");
+    const std::string sound = readFile(DbPath);
+    replaceFile(DbPath, sound.substr(0, sound.size() / 2));
+    EXPECT_THAT(rebuildInventory(), says(EndsWith(" NOT REPAIRED\r\rVEQDATAO.mdb IS LEFT FROM A REBUILD\r"
+                                                  "THAT DID NOT FINISH, AND HOLDS\rTHE UNITS AS THEY WERE THEN.\r"
+                                                  "TO USE IT, MOVE VEQDATA.mdb\rTO ANOTHER FOLDER AND RENAME\r"
+                                                  "VEQDATAO.mdb TO VEQDATA.mdb.")));
+    EXPECT_TRUE(readFile("VEQDATAO.mdb") == copy);
+    EXPECT_TRUE(readFile(DbPath) == sound.substr(0, sound.size() / 2));
+
+    replaceFile(DbPath, sound);
+    EXPECT_THAT(rebuildInventory(), says(EndsWith(" Compacted")));
+    EXPECT_THAT(listFiles("."), ElementsAre("VEQDATA.mdb"));
+    EXPECT_THAT(openInventory().rows(), ElementsAre(vehicle("A1")));
 }
 
 }  // namespace
