@@ -46,9 +46,10 @@ TEST_F(VeqStart, AnotherProgramsInventoryIsReportedAsItsFileWouldBeAndKept) {
     }
 }
 
-TEST_F(VeqStart, ANewOfficeHasTheHelpTopic) {
+TEST_F(VeqStart, ANewOfficeHasTheHelpTopicAndTheDesksDealer) {
     office.addStartingData();
     start();
+    EXPECT_EQ(text("frmRec"), "INVENTORY VER8.07 for SAMPLE MOTORS");
     whenShown("frmHelp", [] {
         EXPECT_THAT(text("RichTextBox1"), testing::StartsWith("RECORD ACTION KEYS"));
         click("cmdExit");

@@ -137,9 +137,10 @@ TEST_F(LogCommands, ThePrintoutShowsTheBoxesAsTypedAndStoresNothing) {
     EXPECT_EQ(openLog().count(), 3U);
 }
 
-TEST_F(LogCommands, ANewOfficeHasTheHelpTopic) {
+TEST_F(LogCommands, ANewOfficeHasTheHelpTopicAndTheDesksDealer) {
     office.addStartingData();
     startWithThreeDeals();
+    EXPECT_EQ(text("frmOrv"), "Orvlog  VER8.10 for SAMPLE MOTORS ");
     whenShown("frmHelp", [] {
         EXPECT_THAT(text("RichTextBox1"), HasSubstr("Ctrl+Shift+S"));
         click("cmdExit");
