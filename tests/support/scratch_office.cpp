@@ -56,6 +56,10 @@ void ScratchOffice::addStartingData() const {
 
 void ScratchOffice::install() const {
     for (const auto& folder : std::vector(fs::directory_iterator(root_), {})) fs::remove_all(folder);
+    installAgain();
+}
+
+void ScratchOffice::installAgain() const {
     fs::current_path(root_);
     if (std::system("'" OFFICE_CMAKE "' --install '" OFFICE_BUILD_FOLDER "' --prefix . > /dev/null") != 0)
         throw RuntimeError(ErrorCode::PathAccess, "the office could not be installed");

@@ -28,6 +28,8 @@ public:
     void addStartingData() const;
     /// Replaces all that is there with a real installation, programs included, and makes its KS the current folder.
     void install() const;
+    /// Installs over what is there, as a newer version is, and makes its KS the current folder.
+    void installAgain() const;
     /// Copies a built program, such as "Dornel", to the suite path `path`.
     static void addProgram(std::string_view name, std::string_view path);
     /// Puts a program at `path` that does nothing but record how it was started.
