@@ -59,6 +59,18 @@ FormProgram formProgramOf(std::string_view entry) {
     return {path, toInteger(Val(number))};
 }
 
+std::string ListedForm::description() const {
+    return after(line, ") ");
+}
+
+FormProgram formProgramOf(const ListedForm& form) {
+    if (isBlank(before(form.entry, "/"))) {
+        throw RuntimeError(static_cast<int>(ErrorCode::FileNotFound),
+                           "No program is set for the form \"" + form.description() + "\".");
+    }
+    return formProgramOf(form.entry);
+}
+
 std::optional<int> TypedNumber::take(char key, int lineCount) {
     if (isDigit(key)) {
         if (digits_.size() == mostDigits) return std::nullopt;

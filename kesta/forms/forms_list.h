@@ -17,6 +17,8 @@ struct ListedForm {
     std::string line;   ///< As the menu shows it, with its number.
     std::string entry;  ///< A program of the forms folder, and perhaps "/" and a number for it.
 
+    /// The form's name, without its number.
+    std::string description() const;
     bool operator==(const ListedForm&) const = default;
 };
 
@@ -32,6 +34,8 @@ struct FormProgram {
 
 /// An entry that is blank, or could lead out of the forms folder, raises as a missing program does.
 FormProgram formProgramOf(std::string_view entry);
+/// The program of a form of the menu. One that names no program raises that none is set for it.
+FormProgram formProgramOf(const ListedForm& form);
 
 /// The number that is typed to pick a line of the menu.
 class TypedNumber {

@@ -79,7 +79,7 @@ void frmMenu::lstForms_KeyPress(int& keyAscii) {
 
 void frmMenu::cmdDoForm_Click() {
     if (lstForms.listIndex() == ItemList::none) return;
-    const FormProgram program = formProgramOf(forms_.at(lstForms.listIndex()).entry);
+    const FormProgram program = formProgramOf(forms_.at(lstForms.listIndex()));
     startProgram(program.path,
                  BuildDataPage(program.argument, KSFlags.deal, KSFlags.settings, KSFlags.dealer, valuesOf(desk_)));
     desk_.setTag(frmKesta::exitTag);

@@ -52,6 +52,15 @@ TEST(FormsList, SplitsAnEntryIntoAProgramOfTheFormsFolderAndItsNumber) {
         EXPECT_TRUE(raises(ErrorCode::FileNotFound, [&] { formProgramOf(entry); })) << entry;
 }
 
+TEST(FormsList, AFormWithoutAProgramIsNamed) {
+    EXPECT_EQ(formProgramOf(ListedForm{"  2) LEASE ORDER", "YORDER/2"}), (FormProgram{".\\FORMS\\YORDER", 2}));
+    for (const char* entry : {"", " /1"}) {
+        const auto failure = failureOf([&] { formProgramOf(ListedForm{" 12) AGREED (2)", entry}); });
+        ASSERT_TRUE(failure) << entry;
+        EXPECT_EQ(failure->description(), "No program is set for the form \"AGREED (2)\".");
+    }
+}
+
 TEST(FormsList, PicksALineByItsTypedNumber) {
     const struct {
         std::string_view keys;

@@ -86,10 +86,10 @@ TEST_F(FormsMenu, OpensByItselfOnADealNamedAtTheStart) {
 
 TEST_F(FormsMenu, StaysOpenWhenAProgramCannotBeStarted) {
     openMenu([&] {
-        for (const char* keys : {"Down Enter", "Down Down Enter"}) {
-            expectMessage(HasSubstr(".\\FORMS\\"), "MENU - DO FORM");
-            press(keys);
-        }
+        expectMessage("No program is set for the form \"RETAIL CONTRACT\".", "MENU - DO FORM");
+        press("Down Enter");
+        expectMessage("File not found: .\\FORMS\\DORDER", "MENU - DO FORM");
+        press("Down Down Enter");
         EXPECT_EQ(front(), "frmMenu");
         click("cmdCancel");
     });
