@@ -135,7 +135,7 @@ void TabControl::turn(int step) {
 }
 
 void TabControl::drawPlace() {
-    Control::drawPlace();
+    Container::drawPlace();
     strip_->setGeometry(0, 0, widget()->width(), toPixels(stripHeight));
     for (TabPage* page : pages_) page->resize(width(), height());
 }

@@ -1,6 +1,7 @@
 #include "platform/forms/control.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/forms/containers.h"
 #include "platform/forms/native/drawing.h"
@@ -115,7 +116,16 @@ bool Control::hasFocus() const {
 }
 
 void Control::drawPlace() {
-    widget_->setGeometry(toPixels(rect()));
+    const Rect shown = cutToContainer(rect());
+    widget_->setGeometry(toPixels({shown.left, shown.top, std::max(shown.width, 0), std::max(shown.height, 0)}));
+}
+
+Rect Control::cutToContainer(const Rect& place) const {
+    if (!container_) return place;
+    const Rect room = container_->room();
+    const Twips left = std::max(place.left, room.left);
+    const Twips top = std::max(place.top, room.top);
+    return {left, top, std::min(place.right(), room.right()) - left, std::min(place.bottom(), room.bottom()) - top};
 }
 
 void Control::drawLook() {
@@ -151,6 +161,16 @@ void Control::fitFont() {
 
 bool Control::takesCharacter(int character) const {
     return character != keys::enter && character != keys::escape;
+}
+
+Rect Container::room() const {
+    const Rect shown = cutToContainer(rect());
+    return {shown.left - left(), shown.top - top(), shown.width, shown.height};
+}
+
+void Container::drawPlace() {
+    Control::drawPlace();
+    for (Control* child : children_) child->drawPlace();
 }
 
 Control& Container::adopt(std::unique_ptr<Control> control) {

@@ -104,6 +104,10 @@ protected:
     virtual void drawFlags();
     /// Chooses the widget's font, narrowed where that keeps the text from being clipped.
     virtual void fitFont();
+    /// The part of `place` that lies inside the container, which is all of it that can be seen. Controls are cut at
+    /// their container's edges, so that nothing runs past the edge of a window. The width or height is below 0 where
+    /// nothing is left.
+    Rect cutToContainer(const Rect& place) const;
 
     virtual bool takesFocus() const { return false; }
     virtual bool stopsTab() const { return tabStop(); }
@@ -149,6 +153,10 @@ protected:
 
     /// The widget that the children's widgets lie on.
     virtual QWidget* surface() const { return widget(); }
+    /// The part of the surface that can be seen, in the children's twips.
+    virtual Rect room() const;
+    /// The children too, since the room that they are cut to may have changed.
+    void drawPlace() override;
 
 private:
     friend class Control;

@@ -54,9 +54,12 @@ Line::Line(Container& container, const Design& design) : Control(container, desi
 }
 
 void Line::drawPlace() {
-    const QRect span = toPixels({std::min(x1(), x2()), std::min(y1(), y2()), std::abs(width()), std::abs(height())});
+    const Rect shown =
+        cutToContainer({std::min(x1(), x2()), std::min(y1(), y2()), std::abs(width()), std::abs(height())});
     const int thickness = std::max(1, toPixels(10));
-    widget()->setGeometry({span.topLeft(), span.size().expandedTo({thickness, thickness})});
+    const QRect span = toPixels(shown);
+    const bool outside = shown.width < 0 || shown.height < 0;
+    widget()->setGeometry({span.topLeft(), outside ? QSize(0, 0) : span.size().expandedTo({thickness, thickness})});
 }
 
 void Line::drawLook() {

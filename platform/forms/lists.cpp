@@ -247,8 +247,8 @@ void ComboBox::drawText() {
 }
 
 void ComboBox::fitFont() {
-    constexpr int arrowAndMargins = 30;
-    setFittingFont(combo(), font(), toQt(trimRight(text())), combo().width() - arrowAndMargins);
+    constexpr int margins = 11;
+    setFittingFont(combo(), font(), toQt(trimRight(text())), combo().width() - dropDownWidth() - margins);
 }
 
 bool ComboBox::takesCharacter(int character) const {

@@ -79,7 +79,7 @@ void RecordBar::drawText() {
 }
 
 void RecordBar::drawPlace() {
-    Control::drawPlace();
+    Container::drawPlace();
     const Twips lefts[] = {0, arrowWidth, width() - 2 * arrowWidth, width() - arrowWidth};
     for (std::size_t index = 0; index < std::size(lefts); ++index)
         children()[index]->move({lefts[index], 0, arrowWidth, height()});

@@ -14,8 +14,8 @@ struct Screen {
 };
 
 Screen screen();
-/// For tests.
-void setScreen(Screen size);
+/// For tests: a screen of that shape, drawn `pixelsHigh` pixels high.
+void setScreen(Screen size, int pixelsHigh = 1080);
 
 Twips textWidth(std::string_view text, const Font& font);
 

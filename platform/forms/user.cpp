@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/forms/native/drawing.h"
+#include "platform/forms/native/message_window.h"
 #include "platform/forms/window.h"
 
 namespace office {
@@ -65,9 +66,7 @@ class RealUser : public User {
     Answer answer(const Message& message, Buttons buttons, std::optional<Answer> preferred) override {
         const PlainPointer pointer;
         const std::vector<Answer> answers = answersOf(buttons);
-        QMessageBox box(toQt(message.icon), office::toQt(message.title), office::toQt(message.text),
-                        QMessageBox::NoButton, frontWidget());
-        box.setTextFormat(Qt::PlainText);
+        MessageWindow box(toQt(message.icon), office::toQt(message.title), office::toQt(message.text), frontWidget());
         for (const Answer answer : answers) box.addButton(answerButtons.at(answer));
         box.setDefaultButton(answerButtons.at(preferred.value_or(answers.front())));
         box.setEscapeButton(answerButtons.at(answers.back()));

@@ -79,6 +79,7 @@ private:
 
     using Control::setVisible;
     QWidget* surface() const override { return client_; }
+    Rect room() const override { return {0, 0, clientWidth(), clientHeight()}; }
     void drawText() override;
     void drawPlace() override;
     void drawFlags() override;

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOptionComplex>
 #include <QWidget>
 #include <cmath>
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr Twips screenHeight = 9000;
 constexpr double twipsPerPoint = 20;
+constexpr Twips scrollBarWidth = 195;
+constexpr int fusionDropDownWidth = 19;
 
 Screen screenSize;
 double pixelsPerTwip = 1;
@@ -34,7 +38,7 @@ public:
             case PM_CheckBoxLabelSpacing:
             case PM_RadioButtonLabelSpacing: return toPixels(40);
             case PM_MenuBarItemSpacing: return toPixels(110);
-            case PM_ScrollBarExtent: return toPixels(195);
+            case PM_ScrollBarExtent: return toPixels(scrollBarWidth);
             case PM_MessageBoxIconSize: return toPixels(420);
             case PM_LayoutLeftMargin:
             case PM_LayoutTopMargin:
@@ -44,6 +48,35 @@ public:
             case PM_LayoutVerticalSpacing: return toPixels(105);
             default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect place = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox) return place;
+        const int widening = dropDownWidth() - fusionDropDownWidth;
+        if (part == SC_ComboBoxArrow) place.setLeft(place.left() - widening);
+        if (part == SC_ComboBoxEditField) place.setRight(place.right() - widening);
+        return place;
+    }
+
+    /// Fusion's arrow stays a few pixels wide however wide the button is, so a larger one is drawn over it.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ComboBox || dropDownWidth() == fusionDropDownWidth) return;
+        const QRectF button = subControlRect(control, option, SC_ComboBoxArrow, widget);
+        const double halfWidth = button.width() / 5;
+        const QPointF centre = button.center() + QPointF(0.5, 0.5);
+        const QPointF corners[] = {centre + QPointF(-halfWidth, -halfWidth / 2),
+                                   centre + QPointF(halfWidth, -halfWidth / 2), centre + QPointF(0, halfWidth / 2)};
+        const QPalette::ColorGroup group = option->state & State_Enabled ? QPalette::Active : QPalette::Disabled;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option->palette.color(group, QPalette::ButtonText));
+        painter->drawPolygon(corners, static_cast<int>(std::size(corners)));
+        painter->restore();
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -154,10 +187,9 @@ Screen screen() {
     return screenSize;
 }
 
-void setScreen(Screen size) {
-    constexpr double fullHdPixelsPerTwip = 1080.0 / screenHeight;
+void setScreen(Screen size, int pixelsHigh) {
     screenSize = size;
-    pixelsPerTwip = fullHdPixelsPerTwip;
+    pixelsPerTwip = pixelsHigh / static_cast<double>(screenHeight);
     QApplication::setFont(toQt(Font{}));
 }
 
@@ -209,6 +241,10 @@ void setFittingFont(QWidget& widget, const Font& font, const QString& text, int 
 
 bool fits(const QWidget& widget, const QString& text, int room) {
     return widthOf(text, widget.font()) <= room;
+}
+
+int dropDownWidth() {
+    return std::max(fusionDropDownWidth, toPixels(scrollBarWidth));
 }
 
 Qt::Alignment toQt(Align align) {

@@ -39,5 +39,8 @@ void setFittingFont(QWidget& widget, const Font& font, const QString& text, int 
 /// Whether `text` fits in the widget's present font.
 bool fits(const QWidget& widget, const QString& text, int room);
 Qt::Alignment toQt(Align align);
+/// A combo's drop-down button is as wide as a scroll bar, so that it grows with the font, and never narrower than
+/// Fusion draws it.
+int dropDownWidth();
 
 }  // namespace office

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 
 #include "platform/forms/native/drawing.h"
@@ -59,11 +60,40 @@ QPoint scrollTo(QListView& view, int row) {
 }
 
 /// A label counts only as far as its caption reaches, since labels are often laid out wider than they need.
-QRect inkOf(const Control& control) {
-    const QRect place = control.widget()->geometry();
+QRect inkOf(const Control& control, const QRect& place) {
     const auto* label = qobject_cast<QLabel*>(control.widget());
     if (!label || label->frameWidth() > 0 || label->wordWrap()) return place;
     return label->fontMetrics().boundingRect(place, static_cast<int>(label->alignment()), label->text());
+}
+
+QRect inkOf(const Control& control) {
+    return inkOf(control, control.widget()->geometry());
+}
+
+/// Panels and lines are cut at their container's edge, which may be their design; what shows text or takes input must
+/// lie inside, in the place that it was given.
+bool sticksOut(const Control& control, int slack) {
+    if (dynamic_cast<const Container*>(&control) || dynamic_cast<const Line*>(&control)) return false;
+    const QRect ink = inkOf(control, toPixels(control.rect())).adjusted(slack, slack, -slack, -slack);
+    return !control.widget()->parentWidget()->rect().contains(ink);
+}
+
+bool runsPastWindow(const Control& control) {
+    const QWidget& widget = *control.widget();
+    const QWidget& window = *control.window().widget();
+    return !widget.size().isEmpty() && !window.rect().contains(QRect(widget.mapTo(&window, QPoint()), widget.size()));
+}
+
+/// Fusion's button is a fixed number of pixels, which would leave it narrow beside a large font.
+bool hasNarrowDropDown(const Control& control) {
+    const auto* combo = qobject_cast<const QComboBox*>(control.widget());
+    if (!combo) return false;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const QRect button = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    return button.width() * 4 < combo->fontMetrics().height() * 3;
 }
 
 bool takesRoom(const Control& control) {
@@ -222,10 +252,13 @@ std::vector<std::string> WindowTest::layoutFaults() {
     settle();
     std::vector<std::string> faults;
     for (const Control* control : frontWindow()->controls()) {
+        if (dynamic_cast<const MenuItem*>(control) || !control->widget()->isVisible()) continue;
+        if (runsPastWindow(*control)) faults.push_back(control->name() + " runs past the window");
         if (!takesRoom(*control)) continue;
         const QRect ink = inkOf(*control).adjusted(slack, slack, -slack, -slack);
         if (clipsCaption(*control)) faults.push_back(control->name() + " clips \"" + control->text() + "\"");
-        if (!control->widget()->parentWidget()->rect().contains(ink)) faults.push_back(control->name() + " sticks out");
+        if (sticksOut(*control, slack)) faults.push_back(control->name() + " sticks out");
+        if (hasNarrowDropDown(*control)) faults.push_back(control->name() + " has a narrow drop-down button");
         for (const Control* earlier : control->container()->children()) {
             if (earlier == control) break;
             if (takesRoom(*earlier) && inkOf(*earlier).intersects(ink)) {

@@ -13,6 +13,9 @@
 
 namespace office {
 
+/// The heights in pixels of a laptop's 1366 by 768 screen, Full HD and 4K: one shape, with fonts of three sizes.
+inline constexpr int screenPixelHeights[] = {768, 1080, 2160};
+
 /// Sends real key and mouse events to the front window, on a 16000 by 9000 screen that needs no display. Controls are
 /// found by name ("txtDeal[3]"). A box or modal window that the test did not announce fails it, and so does one that
 /// was announced and never came.
@@ -53,7 +56,8 @@ public:
     /// The names of the focused control and of the front window; empty when there is none.
     static std::string focused();
     static std::string front();
-    /// The front window's visible controls that overlap, reach outside their container or clip their caption.
+    /// The front window's visible controls that overlap, reach outside their container or window, clip their caption,
+    /// or have a drop-down button that is narrow beside their font.
     static std::vector<std::string> layoutFaults();
 
     /// Announce boxes in the order in which they will come, before the step that brings them.

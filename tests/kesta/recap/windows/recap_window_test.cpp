@@ -113,12 +113,22 @@ TEST_F(RecapWindow, EveryBoxKeepsItsOwnFigureAndTabRunsDownThem) {
                 type(std::to_string(index + 1));
                 press("Tab");
             }
-            // The panel's blank margin runs under the window's frame.
-            EXPECT_THAT(layoutFaults(), ElementsAre(testing::StartsWith("pbxRecap")));
+            EXPECT_THAT(layoutFaults(), IsEmpty());
         });
         inRecap([&] {
             for (int index = 0; index < count; ++index) EXPECT_EQ(Val(text(box(index))), index + 1);
         });
+    }
+}
+
+TEST_F(RecapWindow, StaysInsideItsWindowOnEveryScreen) {
+    for (const int pixels : screenPixelHeights) {
+        setScreen({16000, 9000}, pixels);
+        restart();
+        for (const auto enterDeal : {enterLoan, enterLease}) {
+            enterDeal();
+            inRecap([&] { EXPECT_THAT(layoutFaults(), IsEmpty()) << pixels; });
+        }
     }
 }
 

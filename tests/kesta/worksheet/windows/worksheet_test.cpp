@@ -40,13 +40,19 @@ TEST_F(WorksheetTest, EveryScreenIsTidyWithEveryOptionOnAndOnEveryShapeOfMonitor
     configure([](Settings& settings) {
         settings.OptLuxTax = settings.OptPropIns = settings.OptRV = settings.OptVehSale2 = true;
     });
-    for (const Screen monitor : {Screen{11250, 9000}, Screen{16000, 9000}, Screen{21000, 9000}, Screen{9600, 7200}}) {
-        setScreen(monitor);
+    struct Monitor {
+        Screen shape;
+        int pixelsHigh = 1080;
+    };
+    std::vector<Monitor> monitors = {{{11250, 9000}}, {{21000, 9000}}, {{9600, 7200}}};
+    for (const int pixels : screenPixelHeights) monitors.push_back({{16000, 9000}, pixels});
+    for (const auto& [shape, pixelsHigh] : monitors) {
+        setScreen(shape, pixelsHigh);
         restart();
         press("Alt+P");
         for (const char* key : {"Tab", "Alt+L", "Alt+E", "Alt+C", "Alt+V", "Alt+S", "Alt+I"}) {
             press(key);
-            EXPECT_THAT(layoutFaults(), IsEmpty()) << monitor.width << " after " << key;
+            EXPECT_THAT(layoutFaults(), IsEmpty()) << shape.width << " by " << pixelsHigh << " after " << key;
         }
     }
 }

@@ -49,6 +49,16 @@ TEST_F(LogRecordWindow, AnEmptyLogStartsADealThatSaveStoresInItsProperForm) {
     EXPECT_TRUE(control("mnuReports").enabled());
 }
 
+TEST_F(LogRecordWindow, FitsEveryScreen) {
+    startWithThreeDeals();
+    for (const int pixels : screenPixelHeights) {
+        endProgram();
+        setScreen({16000, 9000}, pixels);
+        Main();
+        EXPECT_THAT(layoutFaults(), IsEmpty()) << pixels;
+    }
+}
+
 TEST_F(LogRecordWindow, EnteringAnyBoxOfAnEmptyLogStartsADealDatedToday) {
     Main();
     press("F10");

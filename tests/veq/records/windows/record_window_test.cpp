@@ -90,6 +90,19 @@ TEST_F(RecordWindow, EveryFieldHasABoxAndEveryPageFitsItsControls) {
     EXPECT_NEAR(control("fraAcct").top() + control("txtCPost[15]").top(), control("txtCost[15]").top(), 5);
 }
 
+TEST_F(RecordWindow, EveryPageFitsEveryScreen) {
+    stock("D4");
+    for (const int pixels : screenPixelHeights) {
+        setScreen({16000, 9000}, pixels);
+        start();
+        for (int page = 0; page < 3; ++page) {
+            clickTab("tabVeq", page);
+            EXPECT_THAT(layoutFaults(), IsEmpty()) << pixels << ", page " << page;
+        }
+        endProgram();
+    }
+}
+
 TEST_F(RecordWindow, ASaveThatIsRefusedKeepsWhatWasTyped) {
     startWithThree();
     press("Alt+A");
