@@ -10,8 +10,9 @@ namespace office {
 
 /// Money: an exact count of ten-thousandths that raises on overflow.
 ///
-/// Money with money or with a whole number is integer arithmetic. Whatever touches a rate is written out in double,
-/// from toDouble() to fromDouble(), so that every rounding shows in the code.
+/// Money with money or with a signed whole number is integer arithmetic. A bool or an unsigned count does not compile:
+/// the caller converts it where it means to, so that a count past the int64 range cannot wrap. Whatever touches a rate
+/// is written out in double, from toDouble() to fromDouble(), so that every rounding shows in the code.
 class Currency {
 public:
     static constexpr std::int64_t unitsPerWhole = 10'000;
@@ -19,7 +20,7 @@ public:
 
     constexpr Currency() = default;
     static constexpr Currency fromUnits(std::int64_t units) { return Currency(units); }
-    static Currency fromWhole(std::integral auto whole) { return Currency(unitsPerWhole) * whole; }
+    static Currency fromWhole(std::signed_integral auto whole) { return Currency(unitsPerWhole) * whole; }
     /// Rounds to four decimals, halves to even.
     static Currency fromDouble(double value);
     /// The amount that the text begins with (see Val).
@@ -38,10 +39,10 @@ public:
     friend Currency operator+(Currency first, Currency second) { return first += second; }
     friend Currency operator-(Currency first, Currency second) { return first -= second; }
     Currency operator-() const { return Currency() - *this; }
-    friend Currency operator*(Currency amount, std::integral auto count) { return amount.times(count); }
-    friend Currency operator*(std::integral auto count, Currency amount) { return amount.times(count); }
+    friend Currency operator*(Currency amount, std::signed_integral auto count) { return amount.times(count); }
+    friend Currency operator*(std::signed_integral auto count, Currency amount) { return amount.times(count); }
     /// Rounds to four decimals, halves to even.
-    friend Currency operator/(Currency amount, std::integral auto count) { return amount.over(count); }
+    friend Currency operator/(Currency amount, std::signed_integral auto count) { return amount.over(count); }
 
     // NOLINTNEXTLINE(modernize-use-nullptr): it mistakes the 0 that an ordering is compared with for a pointer.
     constexpr auto operator<=>(const Currency&) const = default;

@@ -22,6 +22,32 @@ TEST(Currency, RoundsOnlyWhereAsked) {
     EXPECT_EQ((-1.005_money).roundedToCents(), -1_money);
 }
 
+template <typename Count>
+constexpr bool everyOperatorTakes = requires(Currency amount, Count count) {
+    amount* count;
+    count* amount;
+    amount / count;
+    Currency::fromWhole(count);
+};
+template <typename Count>
+constexpr bool anyOperatorTakes = requires(Currency amount, Count count) {
+    amount* count;
+}
+|| requires(Currency amount, Count count) {
+    count* amount;
+}
+|| requires(Currency amount, Count count) {
+    amount / count;
+}
+|| requires(Count count) {
+    Currency::fromWhole(count);
+};
+
+// A bool is no count, and an unsigned one would wrap past the range of the units.
+static_assert(everyOperatorTakes<int> && everyOperatorTakes<long long> && everyOperatorTakes<Integer>);
+static_assert(!anyOperatorTakes<bool> && !anyOperatorTakes<unsigned> && !anyOperatorTakes<std::uint64_t> &&
+              !anyOperatorTakes<std::size_t>);
+
 TEST(Numbers, RaiseInsteadOfWrappingOrGoingInfinite) {
     const Currency huge = 900'000'000'000'000_money;
     EXPECT_TRUE(raises(ErrorCode::Overflow, [&] { huge + huge; }));
