@@ -2,7 +2,7 @@
 
 #include "common/windows/window_scaler.h"
 #include "kesta/forms/purchase_order.h"
-#include "kesta/foundation/ks_flags.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 
 namespace office::kesta {
 namespace {

@@ -1,7 +1,7 @@
 #include "kesta/misc/windows/add_on_defaults.h"
 
-#include "kesta/foundation/ks_flags.h"
 #include "kesta/misc/windows/config_layout.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 
 namespace office::kesta {
 namespace {

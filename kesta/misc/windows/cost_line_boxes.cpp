@@ -1,8 +1,8 @@
 #include "kesta/misc/windows/cost_line_boxes.h"
 
 #include "common/valid_key.h"
-#include "kesta/foundation/ks_flags.h"
 #include "kesta/misc/windows/config_layout.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/picture.h"
 

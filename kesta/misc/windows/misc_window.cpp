@@ -1,12 +1,12 @@
 #include "kesta/misc/windows/misc_window.h"
 
-#include "kesta/foundation/ks_flags.h"
 #include "kesta/misc/windows/configuration_panel.h"
 #include "kesta/misc/windows/print_forms_panel.h"
 #include "kesta/posting/windows/export_panels.h"
 #include "kesta/posting/windows/get_vehicle_panel.h"
 #include "kesta/posting/windows/post_trade_panel.h"
 #include "kesta/worksheet/windows/box_scheme.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 
 namespace office::kesta {
 namespace {

@@ -1,7 +1,7 @@
 #include "kesta/misc/windows/print_forms_panel.h"
 
-#include "kesta/foundation/ks_flags.h"
 #include "kesta/misc/printer_choice.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 
 namespace office::kesta {
 namespace {

@@ -1,7 +1,7 @@
 #include "kesta/posting/windows/post_trade_panel.h"
 
-#include "kesta/foundation/ks_flags.h"
 #include "kesta/posting/inventory_link.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 
 namespace office::kesta {
 namespace {

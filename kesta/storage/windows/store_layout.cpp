@@ -1,6 +1,6 @@
 #include "common/windows/window_scaler.h"
-#include "kesta/foundation/ks_flags.h"
 #include "kesta/storage/windows/store_window.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 
 namespace office::kesta {
 namespace {

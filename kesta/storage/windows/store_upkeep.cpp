@@ -1,8 +1,8 @@
-#include "kesta/foundation/ks_flags.h"
 #include "kesta/storage/deal_store.h"
 #include "kesta/storage/pending_index.h"
 #include "kesta/storage/windows/store_window.h"
 #include "kesta/worksheet/windows/box_scheme.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 
 namespace office::kesta {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "kesta/foundation/ks_flags.h"
 #include "kesta/worksheet/windows/box_scheme.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 
 namespace office::kesta {
 

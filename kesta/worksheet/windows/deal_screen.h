@@ -7,9 +7,9 @@
 
 #include "kesta/calc/entries.h"
 #include "kesta/foundation/deal_checks.h"
-#include "kesta/foundation/ks_flags.h"
 #include "kesta/worksheet/windows/box_scheme.h"
 #include "kesta/worksheet/windows/company_picker.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 #include "kesta/worksheet/windows/plan_pickers.h"
 #include "kesta/worksheet/windows/screen_grid.h"
 

@@ -1,6 +1,6 @@
 #include "kesta/worksheet/windows/menu_bar.h"
 
-#include "kesta/foundation/ks_flags.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 
 namespace office::kesta {
 namespace {

@@ -1,8 +1,8 @@
 #include "kesta/worksheet/windows/plan_pickers.h"
 
-#include "kesta/foundation/ks_flags.h"
 #include "kesta/worksheet/plans.h"
 #include "kesta/worksheet/windows/box_scheme.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 
 namespace office::kesta {
 namespace {

@@ -4,12 +4,12 @@
 #include "kesta/forms/tools/windows/tools_window.h"
 #include "kesta/forms/windows/forms_menu.h"
 #include "kesta/forms/windows/purchase_order_window.h"
-#include "kesta/foundation/ks_flags.h"
 #include "kesta/misc/windows/misc_window.h"
 #include "kesta/recap/windows/recap_window.h"
 #include "kesta/storage/windows/store_window.h"
 #include "kesta/tabs/windows/balloon_window.h"
 #include "kesta/tabs/windows/company_window.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 #include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {

@@ -4,7 +4,7 @@
 
 #include "common/windows/window_scaler.h"
 #include "kesta/forms/tools/windows/tool_panel.h"
-#include "kesta/foundation/ks_flags.h"
+#include "kesta/worksheet/windows/ks_flags.h"
 
 namespace office::kesta {
 
