@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "orvlog/records/orv_main.h"
+#include "orvlog/reports/report_kind.h"
 
 namespace office::orvlog {
 

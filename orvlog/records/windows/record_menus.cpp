@@ -5,8 +5,8 @@
 #include "common/windows/print_prompts.h"
 #include "orvlog/records/log_table.h"
 #include "orvlog/records/maintenance.h"
-#include "orvlog/records/orv_main.h"
 #include "orvlog/records/record_printout.h"
+#include "orvlog/records/windows/orv_main.h"
 #include "orvlog/records/windows/record_window.h"
 #include "orvlog/reports/windows/report_window.h"
 

@@ -3,8 +3,8 @@
 #include "common/windows/window_scaler.h"
 #include "orvlog/records/field_entry.h"
 #include "orvlog/records/log_table.h"
-#include "orvlog/records/orv_main.h"
 #include "orvlog/records/windows/deal_layout.h"
+#include "orvlog/records/windows/orv_main.h"
 #include "orvlog/records/windows/setup_window.h"
 
 namespace office::orvlog {

@@ -1,6 +1,6 @@
 #include "orvlog/records/windows/setup_window.h"
 
-#include "orvlog/records/orv_main.h"
+#include "orvlog/records/windows/orv_main.h"
 #include "platform/files/file_system.h"
 
 namespace office::orvlog {

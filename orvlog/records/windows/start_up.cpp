@@ -2,7 +2,7 @@
 
 #include "common/windows/password_window.h"
 #include "orvlog/records/log_table.h"
-#include "orvlog/records/orv_main.h"
+#include "orvlog/records/windows/orv_main.h"
 #include "orvlog/records/windows/record_window.h"
 #include "platform/files/file_system.h"
 #include "platform/system/process.h"

@@ -2,6 +2,7 @@
 
 #include "common/dates.h"
 #include "common/valid_key.h"
+#include "orvlog/records/windows/orv_main.h"
 #include "orvlog/reports/windows/panel_design.h"
 #include "platform/forms/window.h"
 #include "platform/runtime/text.h"

@@ -1,6 +1,7 @@
 #include "orvlog/reports/windows/letters_panel.h"
 
 #include "common/windows/print_prompts.h"
+#include "orvlog/records/windows/orv_main.h"
 #include "platform/printing/printout.h"
 #include "platform/runtime/text.h"
 

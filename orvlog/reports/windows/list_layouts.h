@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "orvlog/records/orv_main.h"
+#include "orvlog/reports/report_kind.h"
 #include "orvlog/reports/windows/panel_design.h"
 
 namespace office::orvlog {

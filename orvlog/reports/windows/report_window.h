@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "orvlog/records/windows/orv_main.h"
 #include "orvlog/records/windows/progress_box.h"
 #include "orvlog/reports/windows/conditions_panel.h"
 #include "orvlog/reports/windows/letters_panel.h"

@@ -5,26 +5,11 @@
 #include <string>
 
 #include "orvlog/records/settings.h"
+#include "orvlog/reports/report_kind.h"
 
 namespace office::orvlog {
 
 inline constexpr char VerText[] = "VER8.10";
-
-/// In the order of the Reports menu.
-enum class ReportKind {
-    KSLog = 1,
-    Summary,
-    GrossSales,
-    Commissions,
-    Names,
-    Letters,
-    Anniversaries,
-    Birthdays,
-    ServiceContracts,
-    Models,
-};
-
-enum class LetterKind { DealershipThanks, SalespersonThanks, ServiceFollowUp };
 
 inline std::string DlrName = defaultDealerName;
 /// "mm/dd/yyyy", as of the record window's loading.
