@@ -34,7 +34,7 @@ int runProgram(std::string_view name, const std::function<void()>& start) {
         start();
     });
     Focus& focus = Focus::instance();
-    focus.onLastWindowGone = [] { QCoreApplication::exit(); };
+    focus.whenLastWindowGone([] { QCoreApplication::exit(); });
     if (focus.front()) QApplication::exec();
 
     endProgram();

@@ -12,7 +12,7 @@ std::function<void(int)> errorRecorder;
 void interrupt(Message message, const std::function<void(const Message&)>& showBox) {
     if (message.title.empty()) message.title = programTitle();
     if (message.errorNumber != 0 && errorRecorder) errorRecorder(message.errorNumber);
-    ++Focus::instance().interruptions;
+    Focus::instance().interrupt();
     Focus::instance().handle([&] { showBox(message); });
 }
 

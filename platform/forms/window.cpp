@@ -51,8 +51,7 @@ Window::~Window() {
 void Window::load() {
     if (stage_ != Stage::Designed) return;
     stage_ = Stage::Loaded;
-    auto& windows = Focus::instance().windows;
-    windows.insert(windows.begin(), this);
+    Focus::instance().enlist(*this);
     onLoad.raise();
 }
 
@@ -210,7 +209,7 @@ void Window::setTabOrder(const std::vector<Control*>& order) {
 }
 
 const std::vector<Window*>& loadedWindows() {
-    return Focus::instance().windows;
+    return Focus::instance().windows();
 }
 
 Window* frontWindow() {

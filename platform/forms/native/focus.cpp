@@ -47,7 +47,7 @@ void Focus::handleCommand(const std::function<void()>& work) {
 }
 
 void Focus::waitIn(Window& window) {
-    ++interruptions;
+    interrupt();
     const QScopedValueRollback outermost(depth_, 0);
     const QScopedValueRollback modal(modalWindow_, &window);
     const QScopedValueRollback entering(leaving_, false);
@@ -113,14 +113,14 @@ void Focus::keepUsable(Window& window) {
 }
 
 Window* Focus::front() const {
-    const auto last = std::find_if(windows.rbegin(), windows.rend(), [](Window* window) { return window->shown(); });
-    return last == windows.rend() ? nullptr : *last;
+    const auto last = std::find_if(windows_.rbegin(), windows_.rend(), [](Window* window) { return window->shown(); });
+    return last == windows_.rend() ? nullptr : *last;
 }
 
 void Focus::bringToFront(Window& window) {
-    const auto place = std::ranges::find(windows, &window);
-    if (place == windows.end()) return;
-    std::rotate(place, place + 1, windows.end());
+    const auto place = std::ranges::find(windows_, &window);
+    if (place == windows_.end()) return;
+    std::rotate(place, place + 1, windows_.end());
     if (holder_ && &holder_->window() != &window) hold(nullptr);
 }
 
@@ -131,7 +131,7 @@ void Focus::withdraw(Window& window) {
 }
 
 void Focus::forget(Window& window) {
-    std::erase(windows, &window);
+    std::erase(windows_, &window);
     std::erase_if(queue_, [&](const Pending& pending) { return &pending.control->window() == &window; });
     if (holder_ && &holder_->window() == &window) holder_ = nullptr;
 }
@@ -149,7 +149,7 @@ void Focus::settleLater() {
 void Focus::tidyUp() {
     if (depth_ > 0 || modalWindow_) return;
     std::erase_if(kept_, [](const auto& window) { return !window->loaded(); });
-    if (!front() && onLastWindowGone) onLastWindowGone();
+    if (!front() && onLastWindowGone_) onLastWindowGone_();
 }
 
 }  // namespace office

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/window.h"
@@ -47,10 +48,13 @@ public:
     void tidyUp();
 
     /// The loaded windows; the last is in front.
-    std::vector<Window*> windows;
-    std::function<void()> onLastWindowGone;
-    /// Grows with each box and modal window, so that a caller can tell whether one came in between.
-    int interruptions = 0;
+    const std::vector<Window*>& windows() const { return windows_; }
+    /// A window that has just loaded, behind all the others.
+    void enlist(Window& window) { windows_.insert(windows_.begin(), &window); }
+    void whenLastWindowGone(std::function<void()> work) { onLastWindowGone_ = std::move(work); }
+    /// For each box and modal window, so that a caller can tell whether one came in between.
+    void interrupt() { ++interruptions_; }
+    int interruptions() const { return interruptions_; }
 
 private:
     struct Pending {
@@ -70,6 +74,9 @@ private:
     Window* modalWindow_ = nullptr;
     bool settlePosted_ = false;
     std::vector<std::unique_ptr<Window>> kept_;
+    std::vector<Window*> windows_;
+    std::function<void()> onLastWindowGone_;
+    int interruptions_ = 0;
 };
 
 }  // namespace office

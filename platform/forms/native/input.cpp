@@ -115,13 +115,13 @@ bool Mouse::press(Control& control, const QWidget& target) {
 
     // A tab control takes the focus only as it changes its tab.
     const bool isTabs = dynamic_cast<TabControl*>(&control) != nullptr;
-    const int interruptions = focus.interruptions;
+    const int interruptions = focus.interruptions();
     if (control.takesFocus() && !isTabs) focus.moveTo(control);
     if (!dynamic_cast<TextBox*>(&control) && !qobject_cast<const QLineEdit*>(&target)) focus.runQueued();
     control.onMouseDown.raise();
 
     // After a message about the field just left, the user decides anew whether to click.
-    if (focus.interruptions != interruptions || !control.usable() || !control.window().shown()) return false;
+    if (focus.interruptions() != interruptions || !control.usable() || !control.window().shown()) return false;
     pressedControl = &control;
     return true;
 }
