@@ -41,7 +41,7 @@ Currency frcPayment(const Deal& deal) {
     return Currency::fromDouble(divide(owedAtEnd.toDouble() * rate, (growth - 1) * (1 + rate)));
 }
 
-void totalLease(const Pricing& pricing) {
+void totalLease(Pricing& pricing) {
     Deal& deal = pricing.deal;
     const Currency paymentWithTax = deal.LsePmt + deal.LseSalesTax;
     deal.LseCalcG = paymentWithTax * deal.LseTerm;

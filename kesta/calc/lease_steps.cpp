@@ -105,7 +105,7 @@ Currency leaseTaxOn(const Deal& deal, Currency amount) {
     return Currency::fromDouble(amount.toDouble() * deal.LseTaxRate * 0.01);
 }
 
-void taxLeasePayment(const Pricing& pricing) {
+void taxLeasePayment(Pricing& pricing) {
     Deal& deal = pricing.deal;
     if (pricing.checks.chkLseTax) deal.LseSalesTax = leaseTaxOn(deal, deal.LsePmt).roundedToCents();
 }

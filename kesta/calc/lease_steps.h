@@ -28,7 +28,7 @@ void prepareLease(Pricing& pricing, const LessorTerms& terms);
 Currency leaseTaxOn(const Deal& deal, Currency amount);
 
 /// Sets LseSalesTax from the payment, unless the tax is typed.
-void taxLeasePayment(const Pricing& pricing);
+void taxLeasePayment(Pricing& pricing);
 
 /// The sum of the fees that are paid on delivery and not financed.
 Currency upfrontLeaseFees(const Deal& deal);

@@ -27,7 +27,7 @@ Currency paymentWithInterest(const Pricing& pricing, Currency loan, double facto
     return cutToCents(divide(loan.toDouble(), factor)) + pickupInterestPerPayment(pricing);
 }
 
-void priceWithoutPremiums(const Pricing& pricing) {
+void priceWithoutPremiums(Pricing& pricing) {
     Deal& deal = pricing.deal;
     priceSale(pricing);
     const double factor = monthlyFactor(deal);
@@ -38,7 +38,7 @@ void priceWithoutPremiums(const Pricing& pricing) {
     totalAmountFinanced(deal);
 }
 
-void priceWithTypedPremiums(const Pricing& pricing) {
+void priceWithTypedPremiums(Pricing& pricing) {
     Deal& deal = pricing.deal;
     priceSale(pricing);
     const double factor = monthlyFactor(deal);
@@ -53,10 +53,10 @@ void priceWithTypedPremiums(const Pricing& pricing) {
     totalOtherCharges(deal);
 }
 
-using PriceOnce = void (*)(const Pricing&);
+using PriceOnce = void (*)(Pricing&);
 
 /// A 0 % contract must repay exactly what it finances, so the price creeps up by cents until the payments add up.
-void evenOutPayments(const Pricing& pricing, PriceOnce price) {
+void evenOutPayments(Pricing& pricing, PriceOnce price) {
     Deal& deal = pricing.deal;
     const Currency agreedPrice = deal.CashPrice;
     for (int raises = 0; deal.AmtFin != deal.TotPmts; ++raises) {
@@ -70,7 +70,7 @@ void evenOutPayments(const Pricing& pricing, PriceOnce price) {
     }
 }
 
-void priceMonthly(const Pricing& pricing, PriceOnce price) {
+void priceMonthly(Pricing& pricing, PriceOnce price) {
     Deal& deal = pricing.deal;
     if (pricing.mode == CalcMode::Full) {
         deal.Balloon = 0_money;

@@ -35,7 +35,7 @@ Currency pickupInterest(const Deal& deal, Currency amount, const std::string& du
 
 }  // namespace
 
-void priceSale(const Pricing& pricing) {
+void priceSale(Pricing& pricing) {
     Deal& deal = pricing.deal;
     if (pricing.mode != CalcMode::BuyRate) {
         if (pricing.checks.chkTax) deal.SalesTax = salesTax(pricing);

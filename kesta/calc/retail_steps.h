@@ -7,7 +7,7 @@
 namespace office::kesta {
 
 /// Sets SalesTax and NetSale (a buy-rate pass keeps both), and from them BaseAmtFin.
-void priceSale(const Pricing& pricing);
+void priceSale(Pricing& pricing);
 
 /// What the interest on the pickup payments adds to each payment. A pickup without a date earns none.
 Currency pickupInterestPerPayment(const Pricing& pricing);

@@ -61,7 +61,7 @@ CreditMonths monthsOfPayments(const Deal& deal) {
 }
 
 /// Answers the months that are free of tax.
-CreditMonths applyTaxCredit(const Pricing& pricing) {
+CreditMonths applyTaxCredit(Pricing& pricing) {
     Deal& deal = pricing.deal;
     if (!pricing.checks.chkLseTaxCrdt || deal.LseTaxRate <= 0) return {};
     switch (LessorCode(deal.LseCalcCd).taxCredit()) {
