@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/forms/message_box.h"
 #include "platform/forms/user.h"
 
 namespace office {
@@ -60,7 +61,11 @@ void Focus::runQueued() {
     constexpr int longestChain = 1000;
     const QScopedValueRollback inside(depth_, depth_ + 1);
     for (int count = 0; !queue_.empty(); ++count) {
-        if (count == longestChain) return queue_.clear();
+        if (count == longestChain) {
+            queue_.clear();
+            showMessage(errorMessage("", RuntimeError(ErrorCode::Internal, "focus events keep raising one another")));
+            return;
+        }
         const Pending next = queue_.front();
         queue_.pop_front();
         (next.got ? next.control->onGotFocus : next.control->onLostFocus).raise();

@@ -139,9 +139,10 @@ TEST_F(EventOrder, OnlyUsableControlsHoldTheFocus) {
     EXPECT_THAT(taken(), ElementsAre("lost third", "got save", "lost save", "got third", "lost third", "got save"));
 }
 
-TEST_F(EventOrder, HandlersThatPassTheFocusBackAndForthDoNotHang) {
+TEST_F(EventOrder, HandlersThatPassTheFocusBackAndForthAreStoppedAsAnError) {
     form.second.onGotFocus("", [&] { form.third.setFocus(); });
     form.third.onGotFocus("", [&] { form.second.setFocus(); });
+    expectMessage("Internal error: focus events keep raising one another");
     press("Tab");
     click("save");
     EXPECT_EQ(log.back(), "save");
