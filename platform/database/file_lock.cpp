@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/files/paths.h"
 #include "platform/runtime/text.h"
@@ -34,8 +35,8 @@ FileLock::FileLock(std::string_view databasePath, Mode mode)
     }
 }
 
-void setLockTimeout(std::chrono::milliseconds timeout) {
-    lockTimeout = timeout;
+std::chrono::milliseconds setLockTimeout(std::chrono::milliseconds timeout) {
+    return std::exchange(lockTimeout, timeout);
 }
 
 bool waitForLock(std::chrono::steady_clock::time_point firstTry) {

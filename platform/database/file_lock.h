@@ -21,8 +21,9 @@ private:
     Descriptor file_;
 };
 
-/// How long to wait for another program's write or rebuild. A few seconds, unless a test sets it.
-void setLockTimeout(std::chrono::milliseconds timeout);
+/// How long to wait for another program's write or rebuild. A few seconds, unless a test sets it. Answers the time that
+/// it replaces.
+std::chrono::milliseconds setLockTimeout(std::chrono::milliseconds timeout);
 /// Pauses before another try at a lock. Answers false instead when the time since `firstTry` is up.
 bool waitForLock(std::chrono::steady_clock::time_point firstTry);
 

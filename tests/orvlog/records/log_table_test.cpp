@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include "platform/database/file_lock.h"
 #include "platform/files/file_system.h"
 #include "tests/orvlog/records/sample_log.h"
 #include "tests/support/scratch_office.h"
@@ -6,6 +9,18 @@ namespace office::orvlog {
 namespace {
 
 using testing::ElementsAre;
+
+/// Waits only briefly for a lock while it exists, so that later tests wait as long as ever.
+class BriefLockWait {
+public:
+    BriefLockWait() : usual_(setLockTimeout(std::chrono::milliseconds(10))) {}
+    ~BriefLockWait() { setLockTimeout(usual_); }
+    BriefLockWait(const BriefLockWait&) = delete;
+    BriefLockWait& operator=(const BriefLockWait&) = delete;
+
+private:
+    std::chrono::milliseconds usual_;
+};
 
 class LogTable : public testing::Test {
 protected:
@@ -74,7 +89,7 @@ TEST_F(LogTable, AFileThatCannotBeReadIsNeverTakenForAnEmptyLog) {
     }
 
     replaceFile(DbPath, sound);
-    setLockTimeout(std::chrono::milliseconds(10));
+    const BriefLockWait briefly;
     const SoleAccess rebuildElsewhere(DbPath);
     UpgradeDB();
     EXPECT_EQ(readFile(DbPath), sound);
