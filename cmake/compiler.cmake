@@ -25,7 +25,8 @@ add_link_options(LINKER:--as-needed)
 if(OFFICE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
-    # AddressSanitizer catches bad pointers. Checking each of them a second time makes the build half as long again.
-    add_compile_options(-fno-sanitize=null,alignment,pointer-overflow,vptr)
+    # The vptr check watches the casts by which windows dispatch. A pointer sum that wraps is left to AddressSanitizer,
+    # which meets it when the pointer is used.
+    add_compile_options(-fno-sanitize=pointer-overflow)
     add_link_options(-fsanitize=address,undefined)
 endif()
