@@ -19,6 +19,7 @@ std::vector<std::size_t> differences(const Row& first, const Row& second) {
 
 std::string namesOf(const Table& table, const std::vector<std::size_t>& positions) {
     std::vector<std::string> names;
+    names.reserve(positions.size());
     for (const std::size_t position : positions) names.push_back(table.fields()[position].name);
     return join(names, ", ");
 }

@@ -320,6 +320,7 @@ void DataControl::settleContest() {
 std::string DataControl::contest(const std::vector<std::string>& fields) const {
     const Row& stored = source_->rows.row();
     std::vector<std::string> values;
+    values.reserve(fields.size());
     for (const std::string& field : fields) values.push_back(field + " is now " + shown(stored[field]));
     const std::string name =
         nameRow_ ? nameRow_(stored) : "the record " + stored.text(stored.table().primaryKey().name);
