@@ -117,6 +117,21 @@ void restore(const fs::path& folder, const fs::path& copy) {
     fs::copy(copy, folder, fs::copy_options::recursive);
 }
 
+/// Runs the work once for each change that it makes, killed after that change, and then once to its end; the folder is
+/// checked after each run, and put back as it was.
+void killAtEachChange(const fs::path& native, const fs::path& copy, const std::function<bool(int)>& killedAfter,
+                      const std::function<void()>& check) {
+    int kills = 0;
+    for (;; ++kills) {
+        SCOPED_TRACE("killed after change " + std::to_string(kills + 1));
+        const bool killed = killedAfter(kills + 1);
+        check();
+        restore(native, copy);
+        if (!killed) break;
+    }
+    EXPECT_GT(kills, 0);
+}
+
 }  // namespace
 
 void afterEachInterruption(std::string_view folder, const std::function<void()>& work,
@@ -125,18 +140,15 @@ void afterEachInterruption(std::string_view folder, const std::function<void()>&
     const fs::path copy = native.string() + ".before";
     fs::copy(native, copy, fs::copy_options::recursive);
 
-    int kills = 0;
-    for (;; ++kills) {
-        SCOPED_TRACE("killed after change " + std::to_string(kills + 1));
-        const bool killed = runApart([&] {
-            dieAfter(kills + 1, native);
-            work();
-        });
-        check();
-        restore(native, copy);
-        if (!killed) break;
-    }
-    EXPECT_GT(kills, 0);
+    killAtEachChange(
+        native, copy,
+        [&](int changes) {
+            return runApart([&] {
+                dieAfter(changes, native);
+                work();
+            });
+        },
+        check);
 
     for (std::size_t room = 256; room < 100'000; room *= 2) {
         SCOPED_TRACE("disk full at " + std::to_string(room));
@@ -156,15 +168,8 @@ void afterEachKill(std::string_view folder, const std::function<pid_t()>& start,
     const fs::path copy = native.string() + ".before";
     fs::copy(native, copy, fs::copy_options::recursive);
 
-    int kills = 0;
-    for (;; ++kills) {
-        SCOPED_TRACE("killed after change " + std::to_string(kills + 1));
-        const bool killed = killAfter(kills + 1, start(), native, work, finished);
-        check();
-        restore(native, copy);
-        if (!killed) break;
-    }
-    EXPECT_GT(kills, 0);
+    killAtEachChange(
+        native, copy, [&](int changes) { return killAfter(changes, start(), native, work, finished); }, check);
     fs::remove_all(copy);
 }
 
