@@ -37,7 +37,12 @@ Messages rebuildInventory() {
     if (!ExistFile(DbPath)) return {{"NO DATA FILES TO REBUILD"}};
 
     std::optional<SoleAccess> inventory;
-    if (const auto error = failureOf([&] { inventory.emplace(DbPath).repair(); }))
+    const auto repair = [&] {
+        // Another program's table is left as its file would be, which opening it as the inventory reports.
+        openInventory();
+        inventory.emplace(DbPath).repair();
+    };
+    if (const auto error = failureOf(repair))
         return {{error->description() + "\r" + outcome("NOT REPAIRED") + adviceOnTheCopy(*error)}};
 
     const std::string progress = outcome("REPAIRED") + "\r\r";

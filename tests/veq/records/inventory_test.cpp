@@ -74,6 +74,21 @@ TEST_F(InventoryFile, AFileThatCannotBeOpenedIsNeverTakenForEmpty) {
     EXPECT_EQ(readFile(DbPath), content);
 }
 
+TEST_F(InventoryFile, RebuildLeavesAnotherProgramsInventoryAsItsFileWouldBeLeft) {
+    const Table foreign("Inventory", {{"Name"}, {"Notes"}}, {{"Name", IndexKind::Primary}});
+    createDatabase(DbPath, foreign);
+    {
+        Database recipes(DbPath, foreign);
+        for (const char* name : {"A RECIPE", "ANOTHER"}) recipes.insert(Row(foreign).set("Name", name));
+        recipes.remove({"Name", Is::Equal, "ANOTHER"});
+    }
+    const std::string before = readFile(DbPath);
+    EXPECT_THAT(rebuildInventory(),
+                says("Unrecognized database format: .\\VEQDATA.mdb\rDatabase .\\VEQDATA.mdb NOT REPAIRED"));
+    EXPECT_TRUE(readFile(DbPath) == before);
+    EXPECT_THAT(listFiles("."), ElementsAre("VEQDATA.mdb"));
+}
+
 TEST_F(InventoryFile, AFailedCreationIsReported) {
     const FullDisk full;
     EXPECT_THAT(startUp(), ElementsAre(testing::Field(&Message::title, "MAKE DB FILE")));
