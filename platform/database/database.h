@@ -68,6 +68,8 @@ private:
 
 /// The positions of the fields that `edited` changes from `stored`, and that another user has changed meanwhile, in
 /// `current`, to a value of their own. Where both stored the same value, nothing is lost and nobody is overruled.
-std::vector<std::size_t> overruledChanges(const Row& stored, const Row& edited, const Row& current);
+/// Derived fields are worked out again, and overrule nobody.
+std::vector<std::size_t> overruledChanges(const Row& stored, const Row& edited, const Row& current,
+                                          const Derivation& derivation = {});
 
 }  // namespace office

@@ -75,19 +75,22 @@ void Recordset::set(std::string_view field, Value value) {
 
 void Recordset::update() {
     if (!edited_) return;
+    std::optional<Row> written;
     if (adding_) {
-        insertRow(*connection_, *edited_);
+        written = *edited_;
+        derivation_.apply(*written, Row(table_), *edited_);
+        insertRow(*connection_, *written);
         position_ = end();
         keys_.emplace_back();
     } else {
-        updateRow(*connection_, keys_[position_].value_or(keyOf(*stored_)), *stored_, *edited_);
+        written = updateRow(*connection_, keys_[position_].value_or(keyOf(*stored_)), *stored_, *edited_, derivation_);
     }
-    if (adding_ || keyOf(*edited_) != keyOf(*stored_)) {
-        place(keyOf(*edited_), position_);
+    if (adding_ || keyOf(*written) != keyOf(*stored_)) {
+        place(keyOf(*written), position_);
         sorted_ = false;
     }
     if (!order_.empty()) sorted_ = false;
-    standAt(position_, edited_);
+    standAt(position_, std::move(written));
 }
 
 void Recordset::cancelUpdate() {
@@ -97,7 +100,7 @@ void Recordset::cancelUpdate() {
 
 void Recordset::remove() {
     if (adding_ || !stored_) throw RuntimeError(ErrorCode::NoCurrentRecord);
-    if (keys_[position_]) deleteRow(*connection_, table_, *keys_[position_]);
+    if (keys_[position_]) deleteShownRow(*connection_, *keys_[position_], *stored_);
     forget(position_);
     standAt(position_, std::nullopt);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,18 @@
 namespace office {
 
 class Connection;
+
+/// Fields that a program works out from others of the same row, as an invoice from its costs. Nobody types them, so
+/// nobody is asked about them when two users change one row: a write that changes one of them works them out again
+/// from the row as it is finally stored, inside the same transaction. Another write leaves them as they are stored.
+struct Derivation {
+    std::vector<std::string> fields;
+    std::function<void(Row& row)> workOut;
+
+    bool derives(std::string_view field) const;
+    /// Works the fields out in `row` where `edited` has changed one of them from `stored`.
+    void apply(Row& row, const Row& stored, const Row& edited) const;
+};
 
 /// A table's rows in one order, with one of them current. It starts on the first.
 ///
@@ -48,12 +61,16 @@ public:
     bool isAdding() const { return adding_; }
     /// Changes a field of the new row, or begins or continues an edit of the current one.
     void set(std::string_view field, Value value);
+    /// Worked out on every write from now on.
+    void deriveWith(Derivation derivation) { derivation_ = std::move(derivation); }
     /// Stores the new row or the changed fields. A new row stays current, and is the last until the next requery.
-    /// Refuses, as Database::update does, to overrule another user's change of a field.
+    /// Refuses, as Database::update does, to overrule another user's change of a field. The current row is then the
+    /// row as stored, with what others have changed in the other fields.
     void update();
     /// Drops the new row or the changes; the row that was current before is so again.
     void cancelUpdate();
-    /// Deletes the current row. No row is current until the next move.
+    /// Deletes the current row. No row is current until the next move. Raises WriteConflict, deleting nothing, when
+    /// another user has changed the row since it was read: that change would go unseen.
     void remove();
 
     /// Reads the keys afresh and goes to the first row.
@@ -81,6 +98,7 @@ private:
     std::shared_ptr<Connection> connection_;
     Table table_;
     Order order_;
+    Derivation derivation_;
 
     /// A deleted row leaves a gap, so that the others keep their positions.
     std::vector<std::optional<std::string>> keys_;

@@ -1,5 +1,6 @@
 #include "platform/database/rows.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/database/database.h"
@@ -17,6 +18,10 @@ std::vector<std::size_t> differences(const Row& first, const Row& second) {
     return positions;
 }
 
+void dropDerived(const Table& table, const Derivation& derivation, std::vector<std::size_t>& positions) {
+    std::erase_if(positions, [&](std::size_t position) { return derivation.derives(table.fields()[position].name); });
+}
+
 std::string namesOf(const Table& table, const std::vector<std::size_t>& positions) {
     std::vector<std::string> names;
     names.reserve(positions.size());
@@ -26,11 +31,22 @@ std::string namesOf(const Table& table, const std::vector<std::size_t>& position
 
 }  // namespace
 
-std::vector<std::size_t> overruledChanges(const Row& stored, const Row& edited, const Row& current) {
+bool Derivation::derives(std::string_view field) const {
+    return std::ranges::find(fields, field) != fields.end();
+}
+
+void Derivation::apply(Row& row, const Row& stored, const Row& edited) const {
+    const auto changesOne = [&](const std::string& field) { return stored[field] != edited[field]; };
+    if (workOut && std::ranges::any_of(fields, changesOne)) workOut(row);
+}
+
+std::vector<std::size_t> overruledChanges(const Row& stored, const Row& edited, const Row& current,
+                                          const Derivation& derivation) {
     std::vector<std::size_t> positions = differences(stored, edited);
     std::erase_if(positions, [&](std::size_t position) {
         return current[position] == stored[position] || current[position] == edited[position];
     });
+    dropDerived(stored.table(), derivation, positions);
     return positions;
 }
 
@@ -57,28 +73,53 @@ void insertRow(Connection& connection, const Row& row) {
     Statement(connection, sql::insert(row.table(), filled)).bind(row, filled).write();
 }
 
-void updateRow(Connection& connection, const std::string& key, const Row& stored, const Row& edited) {
-    const auto changed = differences(stored, edited);
-    if (changed.empty()) return;
+Row updateRow(Connection& connection, const std::string& key, const Row& stored, const Row& edited,
+              const Derivation& derivation) {
     const Table& table = stored.table();
+    auto typed = differences(stored, edited);
+    dropDerived(table, derivation, typed);
+    if (typed.empty()) return stored;
+    std::optional<Row> written;
     // Under the write lock, so that no one can change the row between the look and the write.
     connection.transaction([&] {
         const auto current = readRow(connection, table, key);
         if (!current) throw RuntimeError(ErrorCode::RecordDeleted, connection.path());
-        if (const auto overruled = overruledChanges(stored, edited, *current); !overruled.empty()) {
+        if (const auto overruled = overruledChanges(stored, edited, *current, derivation); !overruled.empty()) {
             throw RuntimeError(
                 ErrorCode::WriteConflict,
                 namesOf(table, overruled) + " of " + stored.text(table.primaryKey().name) + " in " + connection.path());
         }
+        Row merged = *current;
+        for (const std::size_t position : typed) merged.set(position, edited[position]);
+        derivation.apply(merged, stored, edited);
+        std::vector<std::size_t> changed = typed;
+        for (const std::size_t position : differences(*current, merged)) {
+            if (std::ranges::find(changed, position) == changed.end()) changed.push_back(position);
+        }
         Statement(connection, sql::update(table, changed) + sql::whereKey(table))
-            .bind(edited, changed)
+            .bind(merged, changed)
             .bindBytes(key)
             .write();
+        written = std::move(merged);
     });
+    return *written;
 }
 
 void deleteRow(Connection& connection, const Table& table, const std::string& key) {
     Statement(connection, sql::deleteFrom(table) + sql::whereKey(table)).bindBytes(key).write();
+}
+
+void deleteShownRow(Connection& connection, const std::string& key, const Row& shown) {
+    const Table& table = shown.table();
+    connection.transaction([&] {
+        const auto current = readRow(connection, table, key);
+        if (current && *current != shown) {
+            throw RuntimeError(ErrorCode::WriteConflict, namesOf(table, differences(shown, *current)) + " of " +
+                                                             shown.text(table.primaryKey().name) + " in " +
+                                                             connection.path());
+        }
+        deleteRow(connection, table, key);
+    });
 }
 
 }  // namespace office

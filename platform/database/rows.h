@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/database/connection.h"
+#include "platform/database/recordset.h"
 #include "platform/database/table.h"
 
 namespace office {
@@ -20,8 +21,11 @@ std::string keyOf(const Row& row);
 
 std::optional<Row> readRow(Connection& connection, const Table& table, const std::string& key);
 void insertRow(Connection& connection, const Row& row);
-/// Writes only the fields that differ.
-void updateRow(Connection& connection, const std::string& key, const Row& stored, const Row& edited);
+/// Writes only the fields that differ, and the derived fields that they change. Answers the row as stored.
+Row updateRow(Connection& connection, const std::string& key, const Row& stored, const Row& edited,
+              const Derivation& derivation = {});
 void deleteRow(Connection& connection, const Table& table, const std::string& key);
+/// Deletes the row only while it is as `shown`.
+void deleteShownRow(Connection& connection, const std::string& key, const Row& shown);
 
 }  // namespace office

@@ -48,14 +48,20 @@ DataControl::DataControl(Container& container, const Design& design) : RecordBar
     window().onUnload("", [this](bool& keepWindow) { unloading(keepWindow); });
 }
 
-void DataControl::bind(Control& control, std::string field) {
-    bindings_.push_back({&control, std::move(field), contentOf(control)});
+void DataControl::bind(Control& control, std::string field, std::string caption) {
+    bindings_.push_back({&control, std::move(field), std::move(caption), contentOf(control)});
+}
+
+void DataControl::deriveWith(Derivation derivation) {
+    derivation_ = std::move(derivation);
+    if (isOpen()) source_->rows.deriveWith(derivation_);
 }
 
 void DataControl::open(std::string_view path, const Table& table) {
     if (!close()) return;
     const Database database(path, table);
     source_ = Source{database, database.recordset()};
+    source_->rows.deriveWith(derivation_);
     showRow();
 }
 
@@ -129,7 +135,11 @@ bool DataControl::update() {
 bool DataControl::remove() {
     requireWritable();
     if (!validate(DataAction::Delete)) return false;
-    rows().remove();
+    const Row shown = rows().row();
+    if (const auto failure = failureOf([this] { rows().remove(); })) {
+        if (failure->is(ErrorCode::WriteConflict)) throw refuseToHide(shown);
+        throw RuntimeError(*failure);
+    }
     travel(&Recordset::moveNext, &Recordset::moveLast);
     return true;
 }
@@ -147,12 +157,18 @@ void DataControl::cancelUpdate() {
     showRow();
 }
 
-void DataControl::setReadOnly(bool readOnly) {
-    if (readOnly == readOnly_) return;
-    if (readOnly && mustWrite()) update();
-    readOnly_ = readOnly;
-    for (const Binding& binding : bindings_) lock(*binding.control, readOnly);
-    if (!readOnly && !isAdding()) fillControls();
+void DataControl::setReadOnly(ReadOnlyReason reason, bool holds) {
+    if (holds == this->readOnly(reason)) return;
+    const bool wasReadOnly = readOnly();
+    if (holds && mustWrite()) update();
+    if (holds) {
+        readOnlyReasons_.insert(reason);
+    } else {
+        readOnlyReasons_.erase(reason);
+    }
+    if (readOnly() == wasReadOnly) return;
+    for (const Binding& binding : bindings_) lock(*binding.control, readOnly());
+    if (!readOnly() && !isAdding()) fillControls();
 }
 
 bool DataControl::Binding::changed() const {
@@ -205,7 +221,7 @@ void DataControl::requireOpen() const {
 }
 
 void DataControl::requireWritable() const {
-    if (readOnly_) throw RuntimeError(ErrorCode::PermissionDenied, "the records cannot be changed just now");
+    if (readOnly()) throw RuntimeError(ErrorCode::PermissionDenied, "the records cannot be changed just now");
 }
 
 bool DataControl::validate(DataAction action) const {
@@ -245,10 +261,14 @@ bool DataControl::find(Find search, const Condition& condition) {
 }
 
 bool DataControl::mustWrite() const {
-    return hasRow() && !readOnly_ && changed();
+    return (hasRow() || orphan_) && !readOnly() && changed();
 }
 
 void DataControl::write() {
+    if (orphan_) {
+        settleOrphan() ? addOrphan() : markUnchanged();
+        return;
+    }
     const bool adding = isAdding();
     if (!adding) settleContest();
     const auto failure = failureOf([&] {
@@ -264,8 +284,7 @@ void DataControl::write() {
     // The controls alone keep the changes, since the user may take one back before the next try.
     adding ? rows().addNew() : rows().cancelUpdate();
     if (failure->is(ErrorCode::WriteConflict)) throw refuseToOverrule();
-    // No later try could succeed, and the user must be able to move on.
-    if (failure->is(ErrorCode::RecordDeleted)) markUnchanged();
+    if (failure->is(ErrorCode::RecordDeleted)) throw orphaned(rows().row());
     throw RuntimeError(*failure);
 }
 
@@ -276,13 +295,8 @@ RuntimeError DataControl::refuseToOverrule() {
         if (binding.changed()) typed.set(binding.field, contentOf(*binding.control));
     }
     rows().reread();
-    if (!hasRow()) {
-        markUnchanged();
-        return RuntimeError(ErrorCode::RecordDeleted);
-    }
-    contested_.clear();
-    for (const std::size_t position : overruledChanges(loaded, typed, rows().row()))
-        contested_.push_back(loaded.table().fields()[position].name);
+    if (!hasRow()) return orphaned(loaded);
+    contested_ = fieldNames(loaded.table(), overruledChanges(loaded, typed, rows().row(), derivation_));
     return {static_cast<int>(ErrorCode::WriteConflict),
             contest(contested_) +
                 "\rNothing has been saved, and your changes are still on the screen. Leave the record "
@@ -317,20 +331,81 @@ void DataControl::settleContest() {
     }
 }
 
+RuntimeError DataControl::orphaned(const Row& loaded) {
+    orphan_ = loaded;
+    return {static_cast<int>(ErrorCode::RecordDeleted),
+            "Another user has deleted " + rowName(loaded) +
+                " or changed its key since it was shown here.\rNothing has been saved, and your changes are still on "
+                "the screen. Leave the record again to store them as a new record or let them go."};
+}
+
+bool DataControl::settleOrphan() {
+    Message question{"Another user has deleted " + rowName(*orphan_) +
+                         " or changed its key since it was shown here.\r\rSTORE YOUR CHANGES AS A NEW RECORD ?\rYes "
+                         "stores them as a new record; No lets them go.",
+                     "", Icon::Question};
+    onError.raise(question);
+    return ask(question, Buttons::YesNo) == Answer::Yes;
+}
+
+void DataControl::addOrphan() {
+    Row typed = *orphan_;
+    for (const Binding& binding : bindings_) {
+        if (binding.changed()) typed.set(binding.field, contentOf(*binding.control));
+    }
+    const auto failure = failureOf([&] {
+        rows().addNew();
+        for (const Field& field : typed.table().fields()) rows().set(field.name, typed[field.name]);
+        rows().update();
+    });
+    if (!failure) return fillControls();
+    rows().cancelUpdate();
+    throw RuntimeError(*failure);
+}
+
+RuntimeError DataControl::refuseToHide(const Row& shown) {
+    rows().reread();
+    showRow();
+    if (!hasRow()) return RuntimeError(ErrorCode::RecordDeleted);
+    std::vector<std::size_t> changed;
+    for (std::size_t position = 0; position < shown.table().fields().size(); ++position) {
+        if (shown[position] != rows().row()[position]) changed.push_back(position);
+    }
+    return {static_cast<int>(ErrorCode::WriteConflict),
+            contest(fieldNames(shown.table(), changed)) +
+                "\rNothing has been deleted, and the record now shows what is stored. Delete it again if it is "
+                "still to go."};
+}
+
 std::string DataControl::contest(const std::vector<std::string>& fields) const {
     const Row& stored = source_->rows.row();
     std::vector<std::string> values;
     values.reserve(fields.size());
-    for (const std::string& field : fields) values.push_back(field + " is now " + shown(stored[field]));
-    const std::string name =
-        nameRow_ ? nameRow_(stored) : "the record " + stored.text(stored.table().primaryKey().name);
-    return "Another user has changed " + name + " since it was shown here" +
+    for (const std::string& field : fields) values.push_back(captionOf(field) + " is now " + shown(stored[field]));
+    return "Another user has changed " + rowName(stored) + " since it was shown here" +
            (values.empty() ? "" : ": " + join(values, ", ")) + ".";
+}
+
+std::string DataControl::rowName(const Row& row) const {
+    return nameRow_ ? nameRow_(row) : "the record " + row.text(row.table().primaryKey().name);
+}
+
+std::string DataControl::captionOf(const std::string& field) const {
+    const auto bound = std::ranges::find(bindings_, field, &Binding::field);
+    return bound == bindings_.end() || bound->caption.empty() ? field : bound->caption;
+}
+
+std::vector<std::string> DataControl::fieldNames(const Table& table, const std::vector<std::size_t>& positions) {
+    std::vector<std::string> names;
+    names.reserve(positions.size());
+    for (const std::size_t position : positions) names.push_back(table.fields()[position].name);
+    return names;
 }
 
 void DataControl::markUnchanged() {
     for (Binding& binding : bindings_) binding.filledWith = contentOf(*binding.control);
     contested_.clear();
+    orphan_.reset();
     unloadRefused_ = false;
 }
 

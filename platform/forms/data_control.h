@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ enum class DataAction {
 ///
 /// A write that would overrule another user's change of a field is refused, and says what that user stored. The
 /// typing stays on screen, and the next write asks whether it is to replace the other user's values or be dropped.
+/// Where another user has deleted the row or changed its key, the next write asks whether the typing is to be stored
+/// as a new row or dropped. A delete of a row that another user has changed since it was shown is refused, and shows
+/// that user's values; a second delete goes through.
 class DataControl : public RecordBar {
 public:
     DataControl(Container& container, const Design& design);
@@ -46,8 +50,11 @@ public:
     /// A failure of an arrow or of the write at unloading is about to be shown. The handler may give it a title.
     Event<Message&> onError;
 
-    /// A text box, combo, label or check box.
-    void bind(Control& control, std::string field);
+    /// A text box, combo, label or check box. Messages name the field by the caption it has in the window, else by
+    /// its own name.
+    void bind(Control& control, std::string field, std::string caption = {});
+    /// The figures that are worked out from the others on every write; they need no bound control.
+    void deriveWith(Derivation derivation);
     /// How the messages of a refused write name a row, such as "the record of stock # A1". By default, by its key.
     void nameRowsBy(std::function<std::string(const Row& row)> name) { nameRow_ = std::move(name); }
 
@@ -90,14 +97,19 @@ public:
     /// Drops the changes, or the whole new row, and shows the stored row again. Runs no Validate.
     void cancelUpdate();
 
-    bool readOnly() const { return readOnly_; }
+    /// What keeps the records from being changed. Each holds until it is lifted itself.
+    enum class ReadOnlyReason { Asked, NoFile };
+    bool readOnly() const { return !readOnlyReasons_.empty(); }
+    bool readOnly(ReadOnlyReason reason) const { return readOnlyReasons_.contains(reason); }
     /// Writes the changes first. While read-only the controls take no typing, and adding and deleting raise.
-    void setReadOnly(bool readOnly);
+    void setReadOnly(bool readOnly) { setReadOnly(ReadOnlyReason::Asked, readOnly); }
+    void setReadOnly(ReadOnlyReason reason, bool holds);
 
 private:
     struct Binding {
         Control* control;
         std::string field;
+        std::string caption;
         Value filledWith;
 
         bool changed() const;
@@ -132,17 +144,28 @@ private:
     /// Where the typing would still overrule another user, asks whether it is to. If not, those controls show the
     /// other user's values again.
     void settleContest();
+    /// The row on screen has gone. Answers whether the typing is to be stored as a new row; if not, it is dropped.
+    RuntimeError orphaned(const Row& loaded);
+    bool settleOrphan();
+    void addOrphan();
+    RuntimeError refuseToHide(const Row& shown);
     std::string contest(const std::vector<std::string>& fields) const;
+    std::string rowName(const Row& row) const;
+    std::string captionOf(const std::string& field) const;
+    static std::vector<std::string> fieldNames(const Table& table, const std::vector<std::size_t>& positions);
     void markUnchanged();
     void fillControls();
     void showRow();
 
     std::vector<Binding> bindings_;
     std::function<std::string(const Row& row)> nameRow_;
+    Derivation derivation_;
     std::optional<Source> source_;
     /// The fields of a refused write, in which another user's values now stand under the user's typing.
     std::vector<std::string> contested_;
-    bool readOnly_ = false;
+    /// The row that the typing was for, when another user has deleted it or changed its key.
+    std::optional<Row> orphan_;
+    std::set<ReadOnlyReason> readOnlyReasons_;
     bool unloadRefused_ = false;
 };
 

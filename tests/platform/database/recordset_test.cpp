@@ -161,6 +161,42 @@ TEST_F(RecordsetTest, AnEditThatWouldOverruleAnotherUsersChangeOfAFieldWritesNot
               "Another user has changed this record since it was read: Buyer of A in .\\SALES.MDB");
 }
 
+TEST_F(RecordsetTest, ADerivedFieldIsWorkedOutFromTheRowAsStoredAndDisputesNothing) {
+    // The notes sum up buyer and plate, as a window would work them out.
+    const Derivation summary{{"Notes"},
+                             [](Row& row) { row.set("Notes", row.text("Buyer") + "/" + row.text("Plate")); }};
+    Recordset mine = open().recordset();
+    Recordset theirs = open().recordset();
+    for (Recordset* rows : {&mine, &theirs}) rows->deriveWith(summary);
+    theirs.set("Plate", "XYZ");
+    theirs.set("Notes", "SMITH/XYZ");
+    theirs.update();
+    mine.set("Buyer", "BROWN");
+    mine.set("Notes", "BROWN/");
+    mine.update();
+    EXPECT_EQ(OtherTool().run("SELECT Buyer, Plate, Notes FROM Sales WHERE Stock = 'A'"), "BROWN|XYZ|BROWN/XYZ|");
+    EXPECT_EQ(mine.row(), *open().find(stockIs("A"))) << "the row as stored is current";
+
+    OtherTool().run("UPDATE Sales SET Notes = 'AS TYPED' WHERE Stock = 'A'");
+    mine.reread();
+    mine.set("Plate", "ABC");
+    mine.update();
+    EXPECT_EQ(open().find(stockIs("A"))->text("Notes"), "AS TYPED") << "an edit of no derived field works none out";
+}
+
+TEST_F(RecordsetTest, ADeleteOfARowThatAnotherUserChangedSinceItWasReadDeletesNothingUntilItIsReadAgain) {
+    Recordset mine = open().recordset();
+    OtherTool().run("UPDATE Sales SET Plate = 'XYZ' WHERE Stock = 'A'");
+    const auto refusal = failureOf([&] { mine.remove(); });
+    ASSERT_TRUE(refusal);
+    EXPECT_TRUE(refusal->is(ErrorCode::WriteConflict));
+    EXPECT_THAT(refusal->description(), testing::HasSubstr("Plate of A"));
+    EXPECT_EQ(open().count(), 4);
+    mine.reread();
+    mine.remove();
+    EXPECT_EQ(stocksOf(open()), (Texts{"B", "C", "D"}));
+}
+
 TEST_F(RecordsetTest, ARowReadAgainTakesInTheOtherUsersValuesAndThenTakesTheEdit) {
     Recordset mine = open().recordset();
     mine.set("Buyer", "BROWN");

@@ -172,14 +172,38 @@ TEST_F(DataControlTest, AFailedWriteKeepsTheRowAndTheWindowUntilTheUserGivesItUp
     EXPECT_EQ((*stored("A"))["Sold"], Date(2004, 3, 5));
 }
 
-TEST_F(DataControlTest, AnEditOfARowDeletedElsewhereIsReportedOnce) {
-    fill("txtMake", "TYPED");
-    Database(path, cars).remove({"Stock", Is::Equal, "A"});
-    expectMessage(HasSubstr("deleted"));
-    click("dtaCars.next");
-    EXPECT_EQ(text("txtMake"), "TYPED");
-    click("dtaCars.next");
-    EXPECT_EQ(text("txtStock"), "B");
+TEST_F(DataControlTest, AnEditOfARowGoneElsewhereIsReportedAndThenStoredAnewOrDroppedAsTheUserSays) {
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        data().moveFirst();
+        fill("txtMake", "TYPED");
+        SecondCopy(path, cars, {"Stock", Is::Equal, "A"}).change("Stock", "Z");
+        expectMessage(StartsWith("Another user has deleted the record A or changed its key since it was shown here."),
+                      "CARS");
+        click("dtaCars.next");
+        EXPECT_EQ(text("txtMake"), "TYPED");
+
+        expectQuestion(HasSubstr("STORE YOUR CHANGES AS A NEW RECORD ?"), answer, "CARS");
+        click("dtaCars.next");
+        EXPECT_EQ(stored("Z")->text("Make"), "ALDER");
+        EXPECT_EQ(stored("A").has_value(), answer == Answer::Yes);
+        if (answer == Answer::Yes) {
+            EXPECT_EQ(*stored("A"), Row(*stored("Z")).set("Stock", "A").set("Make", "TYPED"));
+        }
+        Database(path, cars).remove({"Stock", Is::Equal, "Z"});
+        if (!stored("A")) Database(path, cars).insert(car("A").set("Make", "ALDER"));
+        data().refresh();
+    }
+}
+
+TEST_F(DataControlTest, ADeleteThatWouldHideAnotherUsersChangeIsRefusedOnceAndShowsIt) {
+    SecondCopy(path, cars, {"Stock", Is::Equal, "A"}).change("Make", "OAK");
+    const auto refusal = failureOf([] { data().remove(); });
+    ASSERT_TRUE(refusal);
+    EXPECT_THAT(refusal->description(),
+                StartsWith("Another user has changed the record A since it was shown here: Make is now \"OAK\"."));
+    EXPECT_EQ(text("txtMake"), "OAK");
+    EXPECT_TRUE(data().remove());
+    EXPECT_FALSE(stored("A"));
 }
 
 TEST_F(DataControlTest, TypingThatWouldOverruleAnotherUserIsRefusedOnceAndThenKeptOrDroppedAsTheUserSays) {
@@ -243,6 +267,14 @@ TEST_F(DataControlTest, ReadOnlyTakesNoTypingAndWritesNothing) {
     data().setReadOnly(false);
     data().moveNext();
     EXPECT_EQ(stored("A")->text("Make"), "ALDER");
+
+    // Each reason holds until it is lifted itself.
+    data().setReadOnly(DataControl::ReadOnlyReason::NoFile, true);
+    data().setReadOnly(false);
+    EXPECT_TRUE(data().readOnly());
+    EXPECT_TRUE(raises(ErrorCode::PermissionDenied, [] { data().addNew(); }));
+    data().setReadOnly(DataControl::ReadOnlyReason::NoFile, false);
+    EXPECT_TRUE(data().addNew());
 }
 
 }  // namespace
