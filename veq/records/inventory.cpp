@@ -1,6 +1,8 @@
 #include "veq/records/inventory.h"
 
 #include "platform/runtime/error.h"
+#include "platform/runtime/text.h"
+#include "veq/records/costs.h"
 
 namespace office::veq {
 namespace {
@@ -51,6 +53,17 @@ std::vector<Field> allFields() {
     return fields;
 }
 
+void workOutFigures(Row& vehicle) {
+    VehicleCosts costs{
+        .OrigAmt = vehicle.text("OrigAmt"), .Invoice = vehicle.text("Invoice"), .FullWhsl = vehicle.text("FullWhsl")};
+    for (int line = 1; line <= costLineCount; ++line)
+        costs.lines.push_back({.amount = vehicle.text(costFields(line).amount)});
+    costs = rolledUp(costs);
+    // Null stays Null where there is nothing to work out.
+    if (costs.Invoice != vehicle.text("Invoice")) vehicle.set("Invoice", costs.Invoice);
+    if (!isBlank(costs.FullWhsl)) vehicle.set("CostDiff", costDifference(costs.FullWhsl, costs.Invoice));
+}
+
 }  // namespace
 
 CostFields costFields(int line) {
@@ -63,6 +76,11 @@ const Table& inventoryTable() {
     static const Table table("Inventory", allFields(), {{"StkNbr", IndexKind::Primary}},
                              OwnLayouts{.addedLater = {"FullWhsl", "CostDiff"}});
     return table;
+}
+
+const Derivation& workedOutFigures() {
+    static const Derivation figures{{"Invoice", "CostDiff"}, workOutFigures};
+    return figures;
 }
 
 void CreateVeqDb(std::string_view path) {

@@ -29,6 +29,9 @@ struct CostFields {
 CostFields costFields(int line);
 
 const Table& inventoryTable();
+/// Invoice and CostDiff, which are worked out from a vehicle's costs and wholesale value as the record window rolls
+/// them up, and so are never typed.
+const Derivation& workedOutFigures();
 inline Database openInventory(std::string_view path = DbPath) {
     return {path, inventoryTable()};
 }

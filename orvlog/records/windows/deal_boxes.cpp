@@ -1,5 +1,7 @@
 #include "orvlog/records/windows/deal_boxes.h"
 
+#include <algorithm>
+
 #include "orvlog/records/field_entry.h"
 #include "orvlog/records/log_table.h"
 #include "orvlog/records/windows/deal_layout.h"
@@ -86,12 +88,17 @@ void DealBoxes::addBoxes(Container& surface) {
         box.onKeyDown(errorTitle, [this, field](Key& key) { txtOrv_KeyDown(field, key); });
         box.onKeyPress(errorTitle, [this, field](int& keyAscii) { txtOrv_KeyPress(field, keyAscii); });
         box.onLostFocus(errorTitle, [this, field] { txtOrv_LostFocus(field); });
+        passing_.watch(box, errorTitle);
     }
 }
 
 void DealBoxes::bindTo(DataControl& data) const {
-    for (const auto& [field, box] : boxes_) data.bind(box, nameOf(field));
-    data.bind(chkDelivered, nameOf(Delivered));
+    const auto captionOf = [](LogField field) -> std::string {
+        const auto* caption = std::ranges::find(layout::fieldCaptions, field, &layout::FieldCaption::field);
+        return caption == std::end(layout::fieldCaptions) ? "" : caption->text;
+    };
+    for (const auto& [field, box] : boxes_) data.bind(box, nameOf(field), captionOf(field));
+    data.bind(chkDelivered, nameOf(Delivered), captionOf(Delivered));
 }
 
 LogDeal DealBoxes::shown() const {
@@ -111,10 +118,12 @@ void DealBoxes::CalcTotals() {
 void DealBoxes::txtOrv_GotFocus(LogField field) {
     onEnterBox.raise();
     TextBox& box = (*this)[field];
+    passing_.entering(box);
     if (const auto text = textOnEntering(field, box.text())) {
         box.setText(*text);
         box.select(0);
     }
+    passing_.entered(box);
     savedText_ = box.text();
 }
 
@@ -136,10 +145,12 @@ void DealBoxes::txtOrv_KeyPress(LogField field, int& keyAscii) const {
 
 void DealBoxes::txtOrv_LostFocus(LogField field) {
     TextBox& box = (*this)[field];
-    Messages messages;
-    const std::string tidied = textOnLeaving(field, box.text(), messages);
-    if (tidied != box.text()) box.setText(tidied);
-    showMessages(messages);
+    if (!passing_.putBack(box)) {
+        Messages messages;
+        const std::string tidied = textOnLeaving(field, box.text(), messages);
+        if (tidied != box.text()) box.setText(tidied);
+        showMessages(messages);
+    }
 
     if (field == ByLName || field == StkNbr) txtLNmKey.setText(shown().key());
     CalcTotals();

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "common/windows/passing_through.h"
 #include "orvlog/records/log_fields.h"
 #include "orvlog/records/totals.h"
 #include "platform/forms/controls.h"
@@ -52,6 +53,7 @@ private:
     std::map<LogField, TextBox&> boxes_;
     /// What F10 brings back.
     std::string savedText_;
+    PassingThrough passing_;
 };
 
 }  // namespace office::orvlog

@@ -76,6 +76,60 @@ inline constexpr LogField tabRound[] = {
     StkNbr,   NewUsed,  Year,      Make,     Model,      VinNbr,   UnitPrft, SmComm1,    SmComm2,   ASMComm,
     KSComm,   FinRes,   SrvRes,    LifeRes,  AHRes,      PrftAmt1, PrftAmt2, PrftAmt3,   Pack,      AdminFee};
 
+/// How messages name a box's field: by the caption beside it, or by what it holds where it has none of its own.
+struct FieldCaption {
+    LogField field;
+    const char* text;
+};
+
+inline constexpr FieldCaption fieldCaptions[] = {
+    {DateSold, "Date Sold"},
+    {ByLName, "Last Name"},
+    {ByFirstMI, "First MI"},
+    {CByLName, "Spouse Last Name"},
+    {CByFirstMI, "Spouse First MI"},
+    {ByAdr, "Address"},
+    {ByCity, "City"},
+    {ByStateZip, "State/Zip"},
+    {ByDOB, "Buyer DOB"},
+    {CByDOB, "Spouse DOB"},
+    {ByPhone, "Phone #"},
+    {Salesman, "Salesperson"},
+    {KSMgr, "KS MGR"},
+    {Term, "Term"},
+    {APR, "APR/Lease Rate"},
+    {LAHElig, "LAH Eligible"},
+    {SrvElig, "Service Cnt Eligible"},
+    {FinanceSrc, "Finance Source"},
+    {AmountFin, "Amount Financed"},
+    {MoPmt, "Monthly Pmt"},
+    {StkNbr, "Stock #"},
+    {NewUsed, "New/Used"},
+    {Year, "Year"},
+    {Make, "Make"},
+    {Model, "Model"},
+    {VinNbr, "Vin #"},
+    {UnitPrft, "Unit Profit"},
+    {SmComm1, "Salesman Commission"},
+    {SmComm2, "Salesman 2 Commission"},
+    {ASMComm, "ASM Commission"},
+    {KSComm, "KS Commission"},
+    {FinRes, "Finance Reserve"},
+    {SrvRes, "Service Contract Reserve"},
+    {LifeRes, "Life Reserve"},
+    {AHRes, "AH Reserve"},
+    {Prft1, "First Other Profit"},
+    {PrftAmt1, "First Other Profit Amount"},
+    {Prft2, "Second Other Profit"},
+    {PrftAmt2, "Second Other Profit Amount"},
+    {Prft3, "Third Other Profit"},
+    {PrftAmt3, "Third Other Profit Amount"},
+    {Pack, "Pack"},
+    {DelDT, "Delivery Date"},
+    {Delivered, "Delivered"},
+    {AdminFee, "Admin Fee"},
+};
+
 struct Caption {
     const char* text;
     int index;  ///< In lblOrv.

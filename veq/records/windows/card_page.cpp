@@ -45,7 +45,7 @@ CardPage::CardPage(Container& page, VehicleBoxes& boxes)
     boxes.addDisplay(addStockNumberLine(page, "Label6", "Label7", 2080), "StkNbr");
     for (const BoxDesign& box : cardBoxes) {
         if (*box.caption) addCaption(page, box.labelName, box.caption, box.left, box.top);
-        boxes.add(txtStkCd.add(page, box.index, designOf(box)), box.field, box.entry, boxTrap);
+        boxes.add(txtStkCd.add(page, box.index, designOf(box)), box.field, box.entry, boxTrap, box.caption);
     }
     for (const char* field : {"Add1", "Add2"}) boxes[field].resize(3500, 1900);
 

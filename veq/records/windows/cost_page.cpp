@@ -69,8 +69,10 @@ void CostPage::addHeadings(Container& page) {
 
 void CostPage::addOriginalCost(Container& page) {
     constexpr Twips top = originalCostTop;
-    boxes_.add(page.add<TextBox>(dates.at(top, "txtOCDate")), "OrigDate", Entry::CostDate, "OC DATE TXT");
-    boxes_.add(page.add<TextBox>(amounts.at(top, "txtOrgCost")), "OrigAmt", Entry::CostAmount, "ORG COST TXT");
+    boxes_.add(page.add<TextBox>(dates.at(top, "txtOCDate")), "OrigDate", Entry::CostDate, "OC DATE TXT",
+               "Original Cost Date");
+    boxes_.add(page.add<TextBox>(amounts.at(top, "txtOrgCost")), "OrigAmt", Entry::CostAmount, "ORG COST TXT",
+               "Original Cost");
     boxes_["OrigAmt"].setTip("Enter Original Invoice Cost");
     boxes_.add(fraAcct.add<TextBox>(firstAccounts.inAccountFrameAt(top, "txtOCAcct1")), "OAAcct1");
     boxes_.add(fraAcct.add<TextBox>(secondAccounts.inAccountFrameAt(top, "txtOCAcct2")), "OAAcct2");
@@ -80,10 +82,12 @@ void CostPage::addOriginalCost(Container& page) {
 void CostPage::addCostLine(Container& page, int index) {
     const CostFields fields = costFields(index + 1);
     const Twips top = originalCostTop + linePitch * (index + 1);
-    boxes_.add(txtCostDate.add(page, index, dates.at(top)), fields.date, Entry::CostDate, "COST DATE TXT");
+    const std::string line = " " + std::to_string(index + 1);
+    boxes_.add(txtCostDate.add(page, index, dates.at(top)), fields.date, Entry::CostDate, "COST DATE TXT",
+               "Cost Date" + line);
     boxes_.add(txtCostDesc.add(page, index, descriptions.at(top)), fields.description, Entry::CostDescription,
-               "COST DESC TXT");
-    boxes_.add(txtCost.add(page, index, amounts.at(top)), fields.amount, Entry::CostAmount, "COST TXT");
+               "COST DESC TXT", "Cost Description" + line);
+    boxes_.add(txtCost.add(page, index, amounts.at(top)), fields.amount, Entry::CostAmount, "COST TXT", "Cost" + line);
     boxes_.add(txtCAcct1.add(fraAcct, index, firstAccounts.inAccountFrameAt(top)), fields.firstAccount);
     boxes_.add(txtCAcct2.add(fraAcct, index, secondAccounts.inAccountFrameAt(top)), fields.secondAccount);
     boxes_.add(txtCPost.add(fraAcct, index, postingMarks.inAccountFrameAt(top)), fields.postingMark);

@@ -69,7 +69,7 @@ MainPage::MainPage(Container& page, VehicleBoxes& boxes)
                                        .align = Align::Centre})),
       boxes_(boxes) {
     addCaption(page, "lblStatus", "Status", 1440, cboStatus.top());
-    boxes.add(cboStatus, "Status");
+    boxes.add(cboStatus, "Status", "Status");
     cboStatus.onKeyDown(statusTrap, [this](Key& key) { boxes_.onKeyDown.raise(key); });
     cboStatus.onKeyPress(statusTrap, [this](int& keyAscii) { cboStatus_KeyPress(keyAscii); });
 
@@ -96,7 +96,7 @@ MainPage::MainPage(Container& page, VehicleBoxes& boxes)
 
 void MainPage::addBox(Container& page, const BoxDesign& box) {
     if (*box.caption) addCaption(page, box.labelName, box.caption, box.left, box.top);
-    boxes_.add(txtVeq.add(page, box.index, designOf(box)), box.field, box.entry, boxTrap);
+    boxes_.add(txtVeq.add(page, box.index, designOf(box)), box.field, box.entry, boxTrap, box.caption);
 }
 
 /// The stock-card page edits these two fields.

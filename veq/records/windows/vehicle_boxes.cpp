@@ -6,12 +6,13 @@
 
 namespace office::veq {
 
-void VehicleBoxes::add(Control& box, const std::string& field) {
+void VehicleBoxes::add(Control& box, const std::string& field, std::string caption) {
     boxes_.emplace(field, box);
+    captions_.emplace(field, std::move(caption));
 }
 
-void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, const Trap& trap) {
-    add(box, field);
+void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, const Trap& trap, std::string caption) {
+    add(box, field, std::move(caption));
     box.onGotFocus(trap, [this, &box, entry] { enter(box, entry); });
     box.onKeyDown(trap, [this, &box](Key& key) {
         // Moving the caret, or to another record, edits nothing.
@@ -23,12 +24,14 @@ void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, cons
         filterKey(box, entry, keyAscii);
     });
     box.onLostFocus(trap, [this, &box, entry] { leave(box, entry); });
+    passing_.watch(box, trap);
 }
 
 void VehicleBoxes::bindTo(DataControl& data) {
     data_ = &data;
     data.onReposition("", [this, &data] { placed_ = data.window().activeControl(); });
-    for (const auto& [field, box] : boxes_) data.bind(box, field);
+    for (const auto& [field, box] : boxes_) data.bind(box, field, captions_.at(field));
+    data.deriveWith(workedOutFigures());
     for (const auto& [field, label] : displays_) {
         Control& box = (*this)[field];
         box.onChange("", [&box, &label = label] { label.setText(box.text()); });
@@ -54,10 +57,12 @@ void VehicleBoxes::touch(const Control& box) {
 void VehicleBoxes::enter(TextBox& box, Entry entry) {
     // Entering an empty amount or date fills it in, which must not happen to every vehicle that is merely looked at.
     if (placed_ == &box || !editable()) return;
+    passing_.entering(box);
     if (const auto text = textOnFocus(entry, box.text(), veqMain().TodayDate)) {
         box.setText(*text);
         box.select(0);
     }
+    passing_.entered(box);
 }
 
 void VehicleBoxes::filterKey(TextBox& box, Entry entry, int& keyAscii) const {
@@ -73,7 +78,7 @@ void VehicleBoxes::leave(TextBox& box, Entry entry) {
         placed_ = nullptr;
         return;
     }
-    if (!editable()) return;
+    if (!editable() || passing_.putBack(box)) return;
     Messages messages;
     const std::string text = textOnLeaving(entry, box.text(), messages);
     if (text != box.text()) box.setText(text);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/windows/passing_through.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/data_control.h"
 #include "veq/records/entry_rules.h"
@@ -18,10 +19,10 @@ public:
     /// Such a box has been left, and its text completed.
     Event<const Control&> onCompleted;
 
-    /// A box that holds whatever is typed.
-    void add(Control& box, const std::string& field);
+    /// A box that holds whatever is typed. Messages name its field by the caption, where it has one.
+    void add(Control& box, const std::string& field, std::string caption = {});
     /// A box that follows the rules of its kind of entry.
-    void add(TextBox& box, const std::string& field, Entry entry, const Trap& trap);
+    void add(TextBox& box, const std::string& field, Entry entry, const Trap& trap, std::string caption = {});
     /// A label that shows what another page's box holds.
     void addDisplay(Label& label, const std::string& field) { displays_.emplace(field, label); }
     /// Once all have been added.
@@ -43,11 +44,13 @@ private:
     void leave(TextBox& box, Entry entry);
 
     std::map<std::string, Control&> boxes_;
+    std::map<std::string, std::string> captions_;
     std::multimap<std::string, Label&> displays_;
     const DataControl* data_ = nullptr;
     /// Had the focus when the record changed or its page was shown. A vehicle that is merely looked at must not
     /// change, so this box is neither filled in on entering nor completed on leaving.
     const Control* placed_ = nullptr;
+    PassingThrough passing_;
 };
 
 }  // namespace office::veq
