@@ -34,14 +34,16 @@ RecordEditor::RecordEditor(const RecordControls& controls, const Trap& dataContr
 
 void RecordEditor::open(std::string_view path, const Table& table) {
     const auto failure = failureOf([&] { data_.open(path, table); });
-    if (lockedWithoutFile_ != !hasFile()) {
-        lockedWithoutFile_ = !hasFile();
-        data_.setReadOnly(lockedWithoutFile_);
-        for (Button* button : {&controls_.cmdAdd, &controls_.cmdFind, &controls_.cmdDelete})
-            button->setEnabled(hasFile() && !AddMode_);
-        onModeChange.raise();
+    if (data_.readOnly(DataControl::ReadOnlyReason::NoFile) != !hasFile()) {
+        data_.setReadOnly(DataControl::ReadOnlyReason::NoFile, !hasFile());
+        updateCommands();
     }
     if (failure) throw RuntimeError(*failure);
+}
+
+void RecordEditor::setReadOnly(bool readOnly) {
+    data_.setReadOnly(readOnly);
+    updateCommands();
 }
 
 void RecordEditor::add() {
@@ -125,8 +127,14 @@ void RecordEditor::setAddMode(bool adding) {
     // The focus moves before its button is disabled. Without a record it avoids the first box, which would start one.
     controls_.cmdAdd.setEnabled(true);
     (data_.hasRow() ? controls_.firstBox : controls_.cmdAdd).setFocus();
-    for (Button* button : {&controls_.cmdAdd, &controls_.cmdFind, &controls_.cmdDelete}) button->setEnabled(!adding);
     for (Button* button : {&controls_.cmdSave, &controls_.cmdCancel}) button->setEnabled(adding);
+    updateCommands();
+}
+
+void RecordEditor::updateCommands() {
+    controls_.cmdAdd.setEnabled(canChange());
+    controls_.cmdDelete.setEnabled(canChange());
+    controls_.cmdFind.setEnabled(canFind());
     onModeChange.raise();
 }
 

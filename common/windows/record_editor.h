@@ -38,12 +38,18 @@ public:
     Event<> onNewRecord;
 
     bool AddMode() const { return AddMode_; }
-    /// Whether the file of records is open, so that records can be added, deleted and found.
+    /// Whether the file of records is open, so that records can be found.
     bool hasFile() const { return data_.isOpen(); }
+    /// For Add and Delete, and the window's commands that change records: neither while adding nor while read-only.
+    bool canChange() const { return !AddMode_ && !data_.readOnly(); }
+    bool canFind() const { return !AddMode_ && hasFile(); }
 
     /// Opens the file of records. One that cannot be opened raises, and until a later opening succeeds, the window
-    /// takes no record: the boxes take no typing, and Add, Delete, Find and Save are off.
+    /// takes no record: the data control is read-only for want of a file, which no other reason lifts, and Add,
+    /// Delete, Find and Save are off.
     void open(std::string_view path, const Table& table);
+    /// While a report reads the records, say. Writes a changed record first.
+    void setReadOnly(bool readOnly);
 
     /// Does nothing while adding. A failure is tried again, and then put to the user.
     void add();
@@ -71,13 +77,13 @@ public:
 
 private:
     void setAddMode(bool adding);
+    /// The buttons follow the mode, and then the window's menus.
+    void updateCommands();
     void findStockNumber(const std::string& stockNumber);
 
     DataControl& data_;
     RecordControls controls_;
     bool AddMode_ = false;
-    /// The boxes are locked because the file could not be opened.
-    bool lockedWithoutFile_ = false;
 };
 
 }  // namespace office

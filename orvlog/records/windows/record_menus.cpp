@@ -68,7 +68,9 @@ void frmOrv::addFileMenu() {
     MenuItem& mnuRebuild = addItem(mnuFile, "mnuRebuild", "&Rebuild/Purge ORV");
     MenuItem& mnuPrintRec = addItem(mnuFile, "mnuPrintRec", "&Print Current Record");
     MenuItem& mnuExit = addItem(mnuFile, "mnuExit", "E&xit");
-    recordMenus_ = {&mnuAddRec, &mnuFindRecord, &mnuDelRecord};
+    changingMenus_ = {&mnuAddRec, &mnuDelRecord};
+    findMenu_ = &mnuFindRecord;
+    importMenu_ = &mnuImportOrv;
 
     mnuImportOrv.onClick("ORV - IMPORT MNU", [this] { mnuImportOrv_Click(); });
     mnuAddRec.onClick("ORV - ADD REC MNU", [this] { editor_.add(); });

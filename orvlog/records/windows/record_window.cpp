@@ -70,7 +70,9 @@ void frmOrv::handleRecords() {
     editor_.onNewRecord(dataErrorTitle, [this] { boxes_[DateSold].setText(TodayDate); });
     editor_.onModeChange(dataErrorTitle, [this] {
         for (MenuItem* menu : browsingMenus_) menu->setEnabled(!editor_.AddMode());
-        for (MenuItem* menu : recordMenus_) menu->setEnabled(!editor_.AddMode() && editor_.hasFile());
+        for (MenuItem* menu : changingMenus_) menu->setEnabled(editor_.canChange());
+        findMenu_->setEnabled(editor_.canFind());
+        importMenu_->setEnabled(!dtaOrv.readOnly());
     });
 
     cmdAdd.onClick("ORV - ADD REC MNU", [this] { editor_.add(); });

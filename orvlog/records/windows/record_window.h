@@ -56,7 +56,10 @@ private:
     /// Disabled while a deal is being added.
     std::vector<MenuItem*> browsingMenus_;
     /// Disabled also while the log cannot be opened.
-    std::vector<MenuItem*> recordMenus_;
+    std::vector<MenuItem*> changingMenus_;
+    MenuItem* findMenu_ = nullptr;
+    /// An import ends an add itself; only a log that cannot be changed keeps it off.
+    MenuItem* importMenu_ = nullptr;
 };
 
 }  // namespace office::orvlog

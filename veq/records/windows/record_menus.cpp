@@ -11,12 +11,12 @@ void RecordMenus::UpdateFields(const Settings& settings) const {
 }
 
 void RecordMenus::UpdateMenu(Situation situation) const {
-    const auto [mainPage, adding, readOnly, hasFile] = situation;
+    const auto [mainPage, adding, readOnly, canChange, canFind] = situation;
     for (MenuItem* item : {&mnuWebPage, &mnuVeqPhoto}) item->setEnabled(mainPage);
     for (MenuItem* item : {&mnuImportVeq, &mnuBluebook}) item->setEnabled(mainPage && !readOnly);
     for (MenuItem* item : {&mnuKSExport, &mnuWEBExport, &mnuReports}) item->setEnabled(mainPage && !adding);
-    mnuFindRecord.setEnabled(mainPage && !adding && hasFile);
-    for (MenuItem* item : {&mnuAddRec, &mnuDelRecord}) item->setEnabled(mainPage && !adding && !readOnly);
+    mnuFindRecord.setEnabled(mainPage && canFind);
+    for (MenuItem* item : {&mnuAddRec, &mnuDelRecord}) item->setEnabled(mainPage && canChange);
 }
 
 }  // namespace office::veq

@@ -12,7 +12,9 @@ struct RecordMenus {
         bool mainPage;
         bool adding;
         bool readOnly;
-        bool hasFile;
+        /// As the record editor has them.
+        bool canChange;
+        bool canFind;
     };
 
     void UpdateFields(const Settings& settings) const;

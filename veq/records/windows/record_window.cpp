@@ -75,11 +75,7 @@ void frmRec::connectMenus() {
 }
 
 void frmRec::setReadOnly(bool readOnly) {
-    // An inventory that could not be opened stays locked.
-    dtaVeqData.setReadOnly(readOnly || !editor.hasFile());
-    for (Button* button : {&mainPage.cmdAdd, &mainPage.cmdDelete})
-        button->setEnabled(!dtaVeqData.readOnly() && !editor.AddMode());
-    UpdateMenu();
+    editor.setReadOnly(readOnly);
 }
 
 void frmRec::Form_Load() {
@@ -173,7 +169,8 @@ void frmRec::UpdateMenu() {
     menus.UpdateMenu({.mainPage = page() == Page::Main,
                       .adding = editor.AddMode(),
                       .readOnly = dtaVeqData.readOnly(),
-                      .hasFile = editor.hasFile()});
+                      .canChange = editor.canChange(),
+                      .canFind = editor.canFind()});
 }
 
 void frmRec::UpdateFields() {

@@ -180,8 +180,8 @@ TEST_F(LogCommands, ALogThatCannotBeOpenedTakesNoDealAndLeavesExitHelpAndSetup) 
         type("SMITH 1");
         EXPECT_EQ(text(box), "") << box;
     }
-    for (const char* command :
-         {"chkDelivered", "cmdAdd", "cmdDelete", "cmdFind", "cmdSave", "mnuAddRec", "mnuFindRecord", "mnuDelRecord"})
+    for (const char* command : {"chkDelivered", "cmdAdd", "cmdDelete", "cmdFind", "cmdSave", "mnuImportOrv",
+                                "mnuAddRec", "mnuFindRecord", "mnuDelRecord"})
         EXPECT_FALSE(control(command).enabled()) << command;
     press("Alt+A Alt+D Alt+S PgUp");
     EXPECT_FALSE(adding());

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "platform/files/file_system.h"
 #include "tests/orvlog/records/windows/log_window_test.h"
 #include "tests/support/second_copy.h"
 
@@ -142,8 +145,8 @@ TEST_F(LogRecordWindow, AFigureThatAnotherCopyChangedMeanwhileIsReplacedOnlyWhen
     SecondCopy(DbPath, logTable(), {"StkNbr", Is::Equal, "C3"}).change("UnitPrft", "500.00");
     fill(unitProfit, "750");
     fill(year, "1998");
-    expectMessage(StartsWith("Another user has changed the record of stock # C3 since it was shown here: UnitPrft is "
-                             "now \"500.00\".\rNothing has been saved"),
+    expectMessage(StartsWith("Another user has changed the record of stock # C3 since it was shown here: Unit Profit "
+                             "is now \"500.00\".\rNothing has been saved"),
                   "SPECIAL KEYS");
     press("PgUp");
     EXPECT_EQ(text(stock), "C3");
@@ -151,10 +154,75 @@ TEST_F(LogRecordWindow, AFigureThatAnotherCopyChangedMeanwhileIsReplacedOnlyWhen
     EXPECT_EQ(text("lblTtlPrft"), "750.00");
     EXPECT_EQ(loggedDeal("C3").text("UnitPrft") + loggedDeal("C3").text("Year"), "500.00");
 
-    expectQuestion(HasSubstr("UnitPrft is now \"500.00\".\r\rKEEP YOUR CHANGES ?"), Answer::Yes, "ORV - DTA ORV");
+    expectQuestion(HasSubstr("Unit Profit is now \"500.00\".\r\rKEEP YOUR CHANGES ?"), Answer::Yes, "ORV - DTA ORV");
     menu("mnuExit");
     EXPECT_EQ(front(), "");
     EXPECT_EQ(loggedDeal("C3").text("UnitPrft") + loggedDeal("C3").text("Year"), "750.001998");
+}
+
+TEST_F(LogRecordWindow, TypingForADealThatAnotherCopyDeletedOrRekeyedIsStoredAnewOrDroppedAsTheUserSays) {
+    const std::function<void()> otherCopies[] = {
+        [] {
+            SecondCopy other(DbPath, logTable(), {"StkNbr", Is::Equal, "C3"});
+            other.change("ByLName", "BAKER");
+            other.change("LNKey", "BAKERC3");
+        },
+        [] {
+            openLog().remove({"StkNbr", Is::Equal, "C3"});
+        },
+    };
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        MakeDBFile(DbPath);
+        logSale("ADAMS", "C3");
+        Main();
+        settle();
+        otherCopies[answer == Answer::Yes ? 1 : 0]();
+        fill(unitProfit, "750");
+        expectMessage(StartsWith("Another user has deleted the record of stock # C3 or changed its key"),
+                      "SPECIAL KEYS");
+        press("PgUp");
+        EXPECT_EQ(text(unitProfit), "750.00");
+
+        expectQuestion(HasSubstr("STORE YOUR CHANGES AS A NEW RECORD ?"), answer, "ORV - DTA ORV");
+        menu("mnuExit");
+        EXPECT_EQ(front(), "");
+        const Row deal = loggedDeal("C3");
+        if (answer == Answer::No) {
+            EXPECT_EQ(deal.text("ByLName") + deal.text("UnitPrft"), "BAKER") << "the typing is let go";
+        } else {
+            EXPECT_EQ(deal.text("LNKey") + deal.text("DateSold") + deal.text("UnitPrft"), "ADAMSC303/01/2024750.00");
+        }
+        deleteFile(DbPath);
+    }
+}
+
+TEST_F(LogRecordWindow, ADeleteOfADealThatAnotherCopyChangedIsRefusedOnceAndShowsItsChange) {
+    startWithThreeDeals();
+    SecondCopy(DbPath, logTable(), {"StkNbr", Is::Equal, "C3"}).change("UnitPrft", "500.00");
+    expectQuestion(StartsWith("YOU ARE ABOUT TO DELETE"), Answer::Yes);
+    expectMessage(StartsWith("Another user has changed the record of stock # C3 since it was shown here: Unit Profit "
+                             "is now \"500.00\".\rNothing has been deleted"),
+                  "ORV - DEL REC MNU");
+    click("cmdDelete");
+    EXPECT_EQ(text(unitProfit), "500.00");
+    EXPECT_EQ(text("lblTtlPrft"), "500.00");
+    deleteDeal();
+    EXPECT_THAT(stockNumbers(), ElementsAre("A1", "B2"));
+}
+
+TEST_F(LogRecordWindow, PassingThroughEmptyBoxesChangesNoDeal) {
+    startWithThreeDeals();
+    const Row before = loggedDeal("C3");
+    for (const char* box : {"txtOrv[13]", "txtOrv[18]", year, unitProfit}) click(box);
+    press("Tab Tab");
+    click("dtaOrv.next");
+    EXPECT_EQ(loggedDeal("C3"), before);
+
+    click("dtaOrv.first");
+    click("txtOrv[13]");
+    type("36");
+    click("dtaOrv.next");
+    EXPECT_EQ(loggedDeal("C3").text("Term"), "36") << "a box typed in follows its rules";
 }
 
 TEST_F(LogRecordWindow, OnlyPrintableKeysAndBackspaceReplaceABoxFromItsStart) {

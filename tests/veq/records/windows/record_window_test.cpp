@@ -196,13 +196,26 @@ TEST_F(RecordWindow, PagingFromAnEmptyYearBoxChangesNoRecord) {
     EXPECT_EQ(stored("D4", "Year"), "");
 }
 
-TEST_F(RecordWindow, PagingFromAnEmptyAmountFillsItOnlyWhereItWasEntered) {
+TEST_F(RecordWindow, PassingThroughABoxKeepsItsStoredValueNullIncluded) {
     startWithThree();
+    const std::vector<Row> before = openInventory().rows();
     click(wholesaleBox);
     press("PgUp PgUp");
     click("dtaVeqData.first");
-    expectStored("B2", {{"FullWhsl", "0.00"}});
-    for (const char* passed : {"D4", "F6"}) expectStored(passed, {{"FullWhsl", ""}, {"CostDiff", ""}});
+    click(invoiceBox);
+    EXPECT_EQ(focused(), wholesaleBox);
+    click("txtVeq[1]");
+    press("Tab");
+    click(priceBox);
+    press("Alt+C Tab Tab Tab Alt+M PgUp");
+    EXPECT_EQ(openInventory().rows(), before);
+    EXPECT_TRUE(openInventory().find({"StkNbr", Is::Equal, "B2"}).value()["FullWhsl"].isNull());
+
+    press("Ctrl+Home");
+    click(priceBox);
+    type("0");
+    press("PgUp");
+    expectStored("B2", {{"Price", "0.00"}, {"Year", ""}, {"FullWhsl", ""}, {"CostDiff", ""}});
 }
 
 TEST_F(RecordWindow, BrowsingWritesNothingAndAnEditOnlyWhatChanged) {
@@ -301,8 +314,8 @@ TEST_F(RecordWindow, CostsRollUpOnTheWayBackAndBeforeAWriteFromTheirPage) {
     type("262.5");
     press("Tab Alt+M");
     EXPECT_EQ(text(invoiceBox), "1262.50");
-    EXPECT_EQ(text("txtCostDate[0]"), "03/15/2024");
-    EXPECT_EQ(text("txtCostDate[1]"), " ");
+    EXPECT_EQ(text("txtCostDate[0]"), "") << "passed through";
+    EXPECT_EQ(text("txtCostDate[1]"), "");
     click(invoiceBox);
     EXPECT_NE(focused(), invoiceBox);
 
@@ -347,6 +360,41 @@ TEST_F(RecordWindow, AFieldThatAnotherCopyChangedMeanwhileIsNotOverwrittenUnaske
     EXPECT_EQ(text(makeBox), "Ford");
 }
 
+TEST_F(RecordWindow, CostsThatTwoCopiesAddAreSummedIntoTheStoredInvoiceWithoutAQuestion) {
+    stock("A1", {{"OrigAmt", "4000.00"}, {"CostAmt1", "375.25"}, {"Invoice", "4375.25"}, {"FullWhsl", "5000.00"}});
+    start();
+    {
+        Database other = openInventory();
+        Recordset copy2 = other.recordset();
+        copy2.set("CostAmt2", "200.00");
+        copy2.set("Invoice", "4575.25");
+        copy2.set("CostDiff", "424.75");
+        copy2.update();
+    }
+    press("Alt+C");
+    click("txtCost[2]");
+    type("50");
+    press("Alt+M");
+    EXPECT_EQ(text(invoiceBox), "4425.25");
+    closeWindow();
+    // 4000.00 + 375.25 + 200.00 + 50.00, and 5000.00 less that.
+    expectStored("A1", {{"CostAmt2", "200.00"}, {"CostAmt3", "50.00"}, {"Invoice", "4625.25"}, {"CostDiff", "374.75"}});
+}
+
+TEST_F(RecordWindow, ADeleteThatWouldHideAnotherCopysChangeIsRefusedOnce) {
+    startWithThree();
+    SecondCopy(DbPath, inventoryTable(), {"StkNbr", Is::Equal, "B2"}).change("Make", "Ford");
+    expectQuestion(StartsWith("YOU ARE ABOUT TO DELETE"), Answer::Yes);
+    expectMessage(StartsWith("Another user has changed the record of stock # B2 since it was shown here: Make is now "
+                             "\"Ford\".\rNothing has been deleted"),
+                  "DELETE CMD");
+    press("Alt+D");
+    EXPECT_EQ(text(makeBox), "Ford");
+    deleteShown();
+    EXPECT_EQ(shown(), "D4");
+    EXPECT_FALSE(openInventory().find({"StkNbr", Is::Equal, "B2"}));
+}
+
 TEST_F(RecordWindow, AnInventoryThatCannotBeOpenedTakesNoVehicleUntilARebuildOpensIt) {
     replaceFile(DbPath, std::string(5000, 'x'));
     expectMessage("Unrecognized database format: .\\VEQDATA.mdb", "FORM LOAD");
@@ -359,6 +407,14 @@ TEST_F(RecordWindow, AnInventoryThatCannotBeOpenedTakesNoVehicleUntilARebuildOpe
         EXPECT_FALSE(control(command).enabled()) << command;
     press("Alt+A Alt+D Alt+N Alt+V PgUp");
     EXPECT_FALSE(adding());
+    // As the stock-list window does when it closes.
+    loadedWindow<frmRec>()->dtaVeqData.setReadOnly(false);
+    loadedWindow<frmRec>()->setReadOnly(false);
+    click(makeBox);
+    type("Dodge");
+    EXPECT_EQ(text(makeBox), "");
+    for (const char* command : {"cmdAdd", "cmdDelete", "mnuAddRec", "mnuDelRecord", "mnuImportVeq"})
+        EXPECT_FALSE(control(command).enabled()) << command;
     whenShown("VeqSetup", [] { click("cmdCancel"); });
     press("Ctrl+Alt+=");
     whenShown("frmHelp", [] { click("cmdExit"); });
