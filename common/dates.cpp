@@ -19,22 +19,22 @@ Message wrongFormat(Program program) {
     return {"INVALID - DATE: DATE FORMAT IS (##/##/####)"};
 }
 
-std::optional<Date> parseDayFirst(std::string_view typed) {
+std::optional<Date> parseDayFirst(std::string_view typed, Century century) {
     auto parts = split(typed, '/');
     std::swap(parts.at(0), parts.at(1));
-    return Date::parse(join(parts, "/"));
+    return Date::parse(join(parts, "/"), century);
 }
 
 }  // namespace
 
-std::string FixDate(std::string_view typed, Program program, Messages& messages) {
+std::string FixDate(std::string_view typed, Program program, Messages& messages, Century century) {
     if (!contains(typed, "/")) {
         messages.push_back(wrongFormat(program));
         return {};
     }
-    auto date = Date::parse(typed);
+    auto date = Date::parse(typed, century);
     // The log takes a first number that cannot be a month as the day.
-    if (!date && program == Program::Orvlog) date = parseDayFirst(typed);
+    if (!date && program == Program::Orvlog) date = parseDayFirst(typed, century);
     if (date) return date->text();
     messages.push_back(invalidDate());
     return {};
@@ -52,7 +52,9 @@ std::string fixYear(std::string_view typed) {
 int AgeCalc(std::string_view birthDate, std::string_view runDate, Messages& messages) {
     if (isBlank(birthDate)) return 0;
     try {
-        return Date::fromText(runDate).year() - Date::fromText(birthDate).year();
+        const auto born = Date::parse(birthDate, Century::Past);
+        if (!born) throw RuntimeError(ErrorCode::TypeMismatch);
+        return Date::fromText(runDate).year() - born->year();
     } catch (const RuntimeError& error) {
         messages.push_back(invalidDate());
         messages.push_back(errorMessage("AGE CALC", error));

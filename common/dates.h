@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "common/program.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/message.h"
 
 namespace office {
 
 /// Completes a typed date to "mm/dd/yyyy". A text that is refused gives an empty answer and a message.
-std::string FixDate(std::string_view typed, Program program, Messages& messages);
+std::string FixDate(std::string_view typed, Program program, Messages& messages, Century century = Century::Ruled);
 
 /// Completes a typed model year to four digits, two digits as dates do; no year at all is 2000.
 std::string fixYear(std::string_view typed);

@@ -10,8 +10,9 @@ bool askForPaper(std::string_view prompt) {
     return ask({std::string(prompt)}, Buttons::OkCancel) == Answer::Ok;
 }
 
-bool printSheet(std::string_view paperPrompt, const std::function<std::string()>& sheet) {
-    if (!showPrinterDialog() || !askForPaper(paperPrompt)) return false;
+bool printSheet(std::string_view paperPrompt, const std::function<std::string()>& sheet,
+                const std::function<bool()>& beforePrinting) {
+    if (!showPrinterDialog() || !askForPaper(paperPrompt) || !beforePrinting()) return false;
     Printout(PrinterPort()).send(sheet());
     return true;
 }

@@ -42,7 +42,7 @@ Currency frcPayment(const Deal& deal) {
 }
 
 void totalLease(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     const Currency paymentWithTax = deal.LsePmt + deal.LseSalesTax;
     deal.LseCalcG = paymentWithTax * deal.LseTerm;
     SecDepCalc(deal, pricing.checks, paymentWithTax, pricing.messages);
@@ -51,7 +51,7 @@ void totalLease(Pricing& pricing) {
 }  // namespace
 
 void GmacLseCalc(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     prepareLease(pricing, {});
     // The tax is always computed, and both it and the payment keep four decimals.
     const double taxFactor = 1 + deal.LseTaxRate / 100.0;
@@ -62,7 +62,7 @@ void GmacLseCalc(Pricing& pricing) {
 }
 
 void FrcLseCalc(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     prepareLease(pricing, {.floor = frcFloor(deal)});
     deal.LsePmt = frcPayment(deal).roundedToCents();
     taxLeasePayment(pricing);

@@ -48,7 +48,7 @@ void BalloonAmtCalc(Deal& deal, Messages& messages) {
 }
 
 void BalloonMPCalc(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     if (pricing.mode == CalcMode::Full) {
         deal.Term = std::max<Integer>(deal.Term, 1);
         deal.CalcStat = 0;

@@ -24,7 +24,7 @@ constexpr Entry retailTable[retail_box::count] = {
     {&Deal::LicFees, money, "Enter License/Reg/Title Fees", 10},
     {&Deal::TaxRate, rate, "Enter Tax Rate if Charge Taxes", 5},
     {&Deal::SalesTax, money, "Tax Amount", 10},
-    {&Deal::LuxTax, money, "Luxury Tax Amount", 10},
+    {&Deal::LuxTax, money, "Luxury Tax Amount", 10, &Settings::OptLuxTax},
     {&Deal::Apr, rate, "Enter APR", 5},
     {&Deal::AddOnRate, rate, "", 5, &Settings::OptAddOn},
     {&Deal::Balloon, money, "", 10, &Settings::OptBalloon},
@@ -52,7 +52,7 @@ constexpr Entry leaseTable[lease_box::count] = {
     {&Deal::LseInitFee, money, "Enter Lease Acquisition Fee"},
     {&Deal::LseLicFees, money, "Enter License/Reg/Title Fees"},
     {&Deal::LseAdminFee, money, "Enter Lease Admin Fee (Doc Fee)", 0, &Settings::OptAdmin},
-    {&Deal::LseLuxTax, money, "Luxury Tax Amount"},
+    {&Deal::LseLuxTax, money, "Luxury Tax Amount", 0, &Settings::OptLuxTax},
     {&Deal::LseTaxRate, rate, "Enter Tax Rate"},
     {&Deal::LseSalesTax, money, "Sales Tax Amount"},
     {&Deal::LseRate, "", "Enter Lease Rate"},
@@ -92,6 +92,14 @@ constinit const std::span<const Entry> leaseEntries = leaseTable;
 
 std::string_view leaseRatePicture(const Deal& deal) {
     return lessorQuotesPercent(deal) ? ratePicture : moneyFactorPicture;
+}
+
+void takeOutWhatIsNotOffered(Deal& deal, const Settings& settings) {
+    for (const auto entries : {retailEntries, leaseEntries}) {
+        for (const Entry& entry : entries) {
+            if (!entry.isOffered(settings)) entry.store("", deal);
+        }
+    }
 }
 
 void storeTyped(Currency& amount, std::string_view typed) {

@@ -60,4 +60,8 @@ struct Entry {
 extern const std::span<const Entry> retailEntries;
 extern const std::span<const Entry> leaseEntries;
 
+/// What the office does not offer cannot be seen, and must not be priced, stored or handed on: every figure whose box
+/// no setting now offers leaves the deal, as an empty box would leave it.
+void takeOutWhatIsNotOffered(Deal& deal, const Settings& settings);
+
 }  // namespace office::kesta

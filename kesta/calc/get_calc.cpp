@@ -54,7 +54,7 @@ void run(const Routine& routine, Pricing& pricing) {
     if (!failure) return;
     if (routine.errorTitle) {
         pricing.messages.push_back({failure->description(), routine.errorTitle, Icon::Critical});
-        pricing.deal.*routine.payment = 0_money;
+        pricing.deal().*routine.payment = 0_money;
     } else {
         pricing.messages.push_back(errorMessage("GET CALC", *failure));
     }
@@ -64,7 +64,7 @@ void run(const Routine& routine, Pricing& pricing) {
 
 ChangedEntries GetCalc(Deal& deal, const Settings& settings, const DealChecks& checks, CalcMode mode,
                        Messages& messages) {
-    Pricing pricing{deal, settings, checks, mode, messages};
+    Pricing pricing(deal, settings, checks, mode, messages);
     if (const Routine* routine = routineFor(deal, settings, checks)) run(*routine, pricing);
     return pricing.changed;
 }

@@ -62,7 +62,7 @@ Message ResAdjMsg(const ResidualFloor& floor) {
 
 /// Fewer miles help only while some are charged for; after that the residual stands as it is.
 void raiseResidualTo(const ResidualFloor& floor, Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     for (int cuts = 0; cuts < mostMileageCuts; ++cuts) {
         if (deal.LseResidual >= floor.amount || deal.LseExcessChg == 0_money) return;
         const auto shortfallMiles = quotientRounded(floor.amount - deal.LseResidual, deal.LseMileChg);
@@ -88,7 +88,7 @@ void clearPremiumsAndTaxCredit(Deal& deal) {
 }  // namespace
 
 void prepareLease(Pricing& pricing, const LessorTerms& terms) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     deal.LseTerm = std::max<Integer>(deal.LseTerm, 1);
     clearPremiumsAndTaxCredit(deal);
     if (pricing.mode == CalcMode::BuyRate) return;
@@ -106,7 +106,7 @@ Currency leaseTaxOn(const Deal& deal, Currency amount) {
 }
 
 void taxLeasePayment(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     if (pricing.checks.chkLseTax) deal.LseSalesTax = leaseTaxOn(deal, deal.LsePmt).roundedToCents();
 }
 

@@ -28,7 +28,7 @@ Currency paymentWithInterest(const Pricing& pricing, Currency loan, double facto
 }
 
 void priceWithoutPremiums(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     priceSale(pricing);
     const double factor = monthlyFactor(deal);
     deal.MoPmt = factor != 0 ? paymentWithInterest(pricing, deal.BaseAmtFin, factor)
@@ -39,7 +39,7 @@ void priceWithoutPremiums(Pricing& pricing) {
 }
 
 void priceWithTypedPremiums(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     priceSale(pricing);
     const double factor = monthlyFactor(deal);
     const auto finance = [&](Currency loan) {
@@ -57,7 +57,7 @@ using PriceOnce = void (*)(Pricing&);
 
 /// A 0 % contract must repay exactly what it finances, so the price creeps up by cents until the payments add up.
 void evenOutPayments(Pricing& pricing, PriceOnce price) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     const Currency agreedPrice = deal.CashPrice;
     for (int raises = 0; deal.AmtFin != deal.TotPmts; ++raises) {
         if (raises == mostPriceRaises) {
@@ -71,7 +71,7 @@ void evenOutPayments(Pricing& pricing, PriceOnce price) {
 }
 
 void priceMonthly(Pricing& pricing, PriceOnce price) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     if (pricing.mode == CalcMode::Full) {
         deal.Balloon = 0_money;
         deal.CalcStat = 0;
@@ -88,7 +88,7 @@ void GrossCalc(Pricing& pricing) {
 }
 
 void SpclCalc(Pricing& pricing) {
-    if (pricing.mode == CalcMode::Full) pricing.deal.Term = std::max<Integer>(pricing.deal.Term, 1);
+    if (pricing.mode == CalcMode::Full) pricing.deal().Term = std::max<Integer>(pricing.deal().Term, 1);
     priceMonthly(pricing, priceWithTypedPremiums);
 }
 

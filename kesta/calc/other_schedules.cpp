@@ -60,7 +60,7 @@ double seasonalFactor(const Deal& deal) {
 
 /// The first payment falls a whole number of months after the deal, or on an annual schedule exactly a year after.
 void snapDaysToMonths(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     if (deal.PmtDays % daysPerMonth == 0) return;
     pricing.changed.PmtDays = true;
     if (isAnnual(deal) && deal.PmtDays == daysPerYear) return;
@@ -70,7 +70,7 @@ void snapDaysToMonths(Pricing& pricing) {
 }  // namespace
 
 void MultiPmtCalc(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     if (pricing.mode == CalcMode::Full) {
         deal.Balloon = 0_money;
         deal.PmtDays = std::min<Integer>(deal.PmtDays, daysPerMonth);
@@ -84,7 +84,7 @@ void MultiPmtCalc(Pricing& pricing) {
 }
 
 void SeasonalCalc(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     if (pricing.mode == CalcMode::Full) {
         deal.Balloon = 0_money;
         snapDaysToMonths(pricing);

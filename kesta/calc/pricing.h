@@ -6,14 +6,23 @@
 
 namespace office::kesta {
 
-/// What a payment routine works on.
-struct Pricing {
-    Deal& deal;
+/// What a payment routine works on. A step that is given it as const reads the deal and cannot write it.
+class Pricing {
+public:
+    Pricing(Deal& deal, const Settings& settings, const DealChecks& checks, CalcMode mode, Messages& messages)
+        : settings(settings), checks(checks), mode(mode), messages(messages), deal_(deal) {}
+
+    Deal& deal() { return deal_; }
+    const Deal& deal() const { return deal_; }
+
     const Settings& settings;
     const DealChecks& checks;
     CalcMode mode;
     Messages& messages;
     ChangedEntries changed;
+
+private:
+    Deal& deal_;
 };
 
 inline constexpr int monthsPerYear = 12;

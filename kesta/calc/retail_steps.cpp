@@ -13,7 +13,7 @@ namespace {
 constexpr double percentDaysPerYear = 36500;
 
 Currency salesTax(const Pricing& pricing) {
-    const Deal& deal = pricing.deal;
+    const Deal& deal = pricing.deal();
     const double rate = deal.TaxRate;
     Currency taxable = deal.CashPrice + deal.TaxExtras;
     if (pricing.checks.chkTaxCrdt) taxable -= deal.TradeAllow;
@@ -36,7 +36,7 @@ Currency pickupInterest(const Deal& deal, Currency amount, const std::string& du
 }  // namespace
 
 void priceSale(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     if (pricing.mode != CalcMode::BuyRate) {
         if (pricing.checks.chkTax) deal.SalesTax = salesTax(pricing);
         deal.NetSale = deal.CashPrice + deal.ExtrasAmt - deal.TradeAllow + deal.Payoff - deal.CashDown - deal.Rebate -
@@ -46,7 +46,7 @@ void priceSale(Pricing& pricing) {
 }
 
 Currency pickupInterestPerPayment(const Pricing& pricing) {
-    const Deal& deal = pricing.deal;
+    const Deal& deal = pricing.deal();
     if (!pricing.checks.chkPPInt || isBlank(deal.Pickup1Dt)) return 0_money;
     Currency interest = pickupInterest(deal, deal.Pickup1, deal.Pickup1Dt);
     if (deal.Pickup2 > 0_money && !isBlank(deal.Pickup2Dt))

@@ -62,7 +62,7 @@ CreditMonths monthsOfPayments(const Deal& deal) {
 
 /// Answers the months that are free of tax.
 CreditMonths applyTaxCredit(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     if (!pricing.checks.chkLseTaxCrdt || deal.LseTaxRate <= 0) return {};
     switch (LessorCode(deal.LseCalcCd).taxCredit()) {
         case TaxCredit::MonthsOfTax: return monthsOfTax(deal);
@@ -92,7 +92,7 @@ void totalPayments(Deal& deal, CreditMonths taxFree) {
 }  // namespace
 
 void StdLseCalc(Pricing& pricing) {
-    Deal& deal = pricing.deal;
+    Deal& deal = pricing.deal();
     if (deal.CapCost == 0_money) return;
     if (pricing.mode == CalcMode::Full && deal.LseRate > highestMoneyFactor) {
         deal.LseRate = 0;

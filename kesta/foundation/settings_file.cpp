@@ -6,9 +6,11 @@
 namespace office::kesta {
 namespace {
 
-/// A cost line's rows, which the file holds as two items: the first row and the last.
+/// A cost line's rows, which the file holds as two items: the first row and the last. A const text can only be
+/// written.
+template <typename Text>
 struct RowRange {
-    std::string& range;
+    Text& range;
 
     void read(ItemReader& file) const {
         range = file.text();
@@ -16,10 +18,12 @@ struct RowRange {
     }
     void write(QuotedWriter& file) const { file.text(left(range, 2)).text(right(range, 2)); }
 };
+template <typename Text>
+RowRange(Text&) -> RowRange<Text>;
 
-/// The layout of the file, which both the reader and the writer walk. Earlier versions wrote shorter files, which
-/// end where a later group begins.
-void walkSettings(Settings& settings, auto& file) {
+/// The layout of the file, which both the reader and the writer walk, the writer on const settings. Earlier versions
+/// wrote shorter files, which end where a later group begins.
+void walkSettings(auto& settings, auto& file) {
     file.items(settings.OptAdmin, settings.OptGAP, settings.OptConsign, settings.OptRV, settings.OptRVLength,
                settings.OptRebate, settings.OptLuxTax, settings.LuxTaxText, settings.OptPropIns, settings.PropInsDesc,
                settings.OptAHJoint, settings.OptAH14R, settings.OptAH30E, settings.OptAH7R, settings.OptBalloon,
@@ -74,9 +78,8 @@ Settings loadSettings(SkippedSteps& skipped) {
 }
 
 void saveSettings(const Settings& settings) {
-    Settings written = settings;
     LayoutWriter file;
-    walkSettings(written, file);
+    walkSettings(settings, file);
     replaceFile(settingsFile, file.content());
 }
 

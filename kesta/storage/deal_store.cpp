@@ -1,5 +1,6 @@
 #include "kesta/storage/deal_store.h"
 
+#include "kesta/calc/entries.h"
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/pending_index.h"
 #include "platform/files/file_system.h"
@@ -16,10 +17,9 @@ void removeOtherStatuses(const DealName& name, Messages& messages) {
     }
 }
 
-/// What the office does not offer could not be seen, and must not be financed.
+/// GAP is priced on the extras tab, beside the figures of the deal screens.
 void dropWhatIsNotOffered(Deal& deal, const Settings& settings) {
-    if (!settings.OptBalloon) deal.Balloon = Currency();
-    if (!settings.OptAdmin) deal.AdminFee = deal.LseAdminFee = Currency();
+    takeOutWhatIsNotOffered(deal, settings);
     if (!settings.OptGAP) deal.GAPAmt = deal.LseGAPAmt = Currency();
 }
 

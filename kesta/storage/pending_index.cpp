@@ -85,6 +85,10 @@ void BuildFile(std::string_view fileName) {
     createDatabase(fileName, pendingTable());
 }
 
+void buildIndexUnlessThere() {
+    createDatabaseUnlessThere(pendingIndexPath(), pendingTable());
+}
+
 void UpdatePending(const Deal& deal, Messages& messages) {
     const auto failure = failureOf([&] {
         const auto row = rowOf(deal, messages);

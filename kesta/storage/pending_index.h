@@ -20,6 +20,8 @@ const Table& pendingTable();
 
 /// Creates an empty index. Raises when the file is there already.
 void BuildFile(std::string_view fileName);
+/// Creates the office's empty index unless it is there, waiting for another desk that is creating it at that moment.
+void buildIndexUnlessThere();
 
 /// Adds the deal's row, or brings it up to date. Never raises: a failure becomes a message.
 void UpdatePending(const Deal& deal, Messages& messages);

@@ -5,12 +5,12 @@
 
 namespace office::kesta {
 
-std::string completedDate(std::string_view typed, Messages& messages) {
-    return isBlank(typed) ? "" : FixDate(trimRight(typed), Program::Kesta, messages);
+std::string completedDate(std::string_view typed, Messages& messages, Century century) {
+    return isBlank(typed) ? "" : FixDate(trimRight(typed), Program::Kesta, messages, century);
 }
 
 void storeBirthDate(PartyBlock& party, std::string_view typed, std::string_view runDate, Messages& messages) {
-    party.DOB = completedDate(typed, messages);
+    party.DOB = completedDate(typed, messages, Century::Past);
     party.Age = toInteger(AgeCalc(party.DOB, runDate, messages));
 }
 

@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "kesta/foundation/deal_blocks.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/message.h"
 
 namespace office::kesta {
 
 /// A blank text gives an empty one; so does a refused date, with a message.
-std::string completedDate(std::string_view typed, Messages& messages);
+std::string completedDate(std::string_view typed, Messages& messages, Century century = Century::Ruled);
 
-/// Also works out the party's age on `runDate`.
+/// A birth date is never in the future. Also works out the party's age on `runDate`.
 void storeBirthDate(PartyBlock& party, std::string_view typed, std::string_view runDate, Messages& messages);
 
 /// Copies what the people of one household have in common: last name, address, county and home phone.

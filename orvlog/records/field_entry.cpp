@@ -47,7 +47,11 @@ std::optional<std::string> textOnEntering(LogField field, std::string_view text)
 
 std::string textOnLeaving(LogField field, std::string_view text, Messages& messages) {
     switch (entryKind(field)) {
-        case EntryKind::Date: return isBlank(text) ? std::string(text) : FixDate(text, Program::Orvlog, messages);
+        case EntryKind::Date: {
+            if (isBlank(text)) return std::string(text);
+            const bool isBirthDate = field == ByDOB || field == CByDOB;
+            return FixDate(text, Program::Orvlog, messages, isBirthDate ? Century::Past : Century::Ruled);
+        }
         case EntryKind::Term: return Format(Val(text), termPicture);
         case EntryKind::Rate: return Format(Val(text), ratePicture);
         case EntryKind::Amount: return Format(Val(text), moneyPicture);

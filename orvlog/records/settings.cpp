@@ -7,8 +7,9 @@
 namespace office::orvlog {
 namespace {
 
-/// The layout of the file, which both the reader and the writer walk. Older files end before the password flag.
-void walkSettings(Settings& settings, auto& file) {
+/// The layout of the file, which both the reader and the writer walk, the writer on const settings. Older files end
+/// before the password flag.
+void walkSettings(auto& settings, auto& file) {
     std::string reserved;
     file.items(settings.DlrName, reserved);
     file.laterGroup().items(FlagWord{settings.asksForPassword});
@@ -33,9 +34,8 @@ void readSettings(Settings& settings) {
 }
 
 void writeSettings(const Settings& settings) {
-    Settings written = settings;
     LayoutWriter file;
-    walkSettings(written, file);
+    walkSettings(settings, file);
     replaceFile(settingsFile, file.content());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/database/maintenance.h"
 
+#include <chrono>
 #include <functional>
 
 #include "platform/database/connection.h"
@@ -59,6 +60,19 @@ void createDatabase(std::string_view path, const Table& table) {
         Connection connection(draft, path);
         connection.transaction([&] { connection.execute(sql::createTable(table)); });
     });
+}
+
+bool createDatabaseUnlessThere(std::string_view path, const Table& table) {
+    const auto firstTry = std::chrono::steady_clock::now();
+    while (!ExistFile(path)) {
+        const auto failure = failureOf([&] { createDatabase(path, table); });
+        if (!failure) return true;
+        // The other program had it ready between the look and the lock.
+        if (failure->is(ErrorCode::FileAlreadyExists)) return false;
+        if (!failure->is(ErrorCode::DatabaseInUse)) throw RuntimeError(*failure);
+        if (!waitForLock(firstTry)) throw RuntimeError(ErrorCode::DatabaseLocked, path);
+    }
+    return false;
 }
 
 void SoleAccess::repair() const {

@@ -12,6 +12,10 @@ namespace office {
 
 /// The file appears complete or not at all. Raises when there is one already.
 void createDatabase(std::string_view path, const Table& table);
+/// Creates the database unless it is there, for a file that any of several programs may be first to need. One that
+/// another program is creating at that moment is waited for as a locked database is, and raises DatabaseLocked as
+/// that does. Answers whether this call created it.
+bool createDatabaseUnlessThere(std::string_view path, const Table& table);
 
 /// Keeps everyone else out of a database for as long as it exists. A call that fails leaves the database as it was.
 class SoleAccess {

@@ -3,7 +3,7 @@
 // A record's layout is one function that walks its values in the file's order, with a LayoutReader to read the file
 // or a LayoutWriter to write it:
 //
-//     void walk(auto& settings, auto& file) {
+//     void walk(auto& settings, auto& file) {   // Settings& to read, const Settings& to write
 //         file.items(settings.DlrName, settings.OptCoach).endLine();
 //         file.laterGroup().items(settings.OptOdom);
 //     }
@@ -29,13 +29,16 @@ concept CustomItem = requires(Item& item, const Item& constant, ItemReader& read
     constant.write(writer);
 };
 
-/// A flag that the file holds as the text "True" or "False".
+/// A flag that the file holds as the text "True" or "False". A const flag can only be written.
+template <typename Flag>
 struct FlagWord {
-    bool& flag;
+    Flag& flag;
 
     void read(ItemReader& file) const { flag = file.flag(); }
     void write(QuotedWriter& file) const { file.text(flag ? "True" : "False"); }
 };
+template <typename Flag>
+FlagWord(Flag&) -> FlagWord<Flag>;
 
 /// Items that a layout keeps in a list of their own.
 template <typename Items>

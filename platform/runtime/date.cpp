@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <ostream>
+#include <tuple>
 
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
@@ -58,13 +59,21 @@ void appendElement(std::string& text, Date date, std::string_view run) {
     text += run == "mmm" ? monthName.substr(0, 3) : run == "mmmm" ? monthName : run;
 }
 
+/// The year ending in `shortYear` whose month and day fall no later than today.
+int latestUpToToday(int shortYear, int month, int day) {
+    const Date now = today();
+    const int year = now.year() - now.year() % 100 + shortYear;
+    const bool ahead = std::tuple(year, month, day) > std::tuple(now.year(), now.month(), now.day());
+    return ahead ? year - 100 : year;
+}
+
 }  // namespace
 
 Date::Date(int year, int month, int day) : year_(year), month_(month), day_(day) {
     if (!exists(year, month, day)) throw RuntimeError(ErrorCode::InvalidArgument);
 }
 
-std::optional<Date> Date::parse(std::string_view text) {
+std::optional<Date> Date::parse(std::string_view text, Century century) {
     const auto monthEnd = text.find('/');
     if (monthEnd == nowhere) return std::nullopt;
     const auto dayEnd = text.find('/', monthEnd + 1);
@@ -73,7 +82,7 @@ std::optional<Date> Date::parse(std::string_view text) {
     auto year = dayEnd == nowhere ? today().year() : dateNumber(text.substr(dayEnd + 1));
     if (!month || !day || !year) return std::nullopt;
 
-    if (*year < 100) *year = fullYear(*year);
+    if (*year < 100) *year = century == Century::Ruled ? fullYear(*year) : latestUpToToday(*year, *month, *day);
     if (!exists(*year, *month, *day)) return std::nullopt;
     return Date(*year, *month, *day);
 }

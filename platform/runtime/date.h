@@ -11,14 +11,20 @@ namespace office {
 
 inline constexpr std::string_view datePicture = "mm/dd/yyyy";
 
+/// The century that a date's two-digit year takes.
+enum class Century {
+    Ruled,  ///< fullYear's: a new deal's dates and a model year.
+    Past,   ///< The latest that puts the date no later than today: a birth date.
+};
+
 /// A calendar day of the years 1000 to 9999.
 class Date {
 public:
     /// Raises when there is no such day.
     Date(int year, int month, int day);
 
-    /// Reads month/day[/year] in digits; without a year it is this year's, and two digits are completed by fullYear.
-    static std::optional<Date> parse(std::string_view text);
+    /// Reads month/day[/year] in digits; without a year it is this year's, and two digits take the century named.
+    static std::optional<Date> parse(std::string_view text, Century century = Century::Ruled);
     /// As parse, raising a type mismatch for a text that is no date.
     static Date fromText(std::string_view text);
 

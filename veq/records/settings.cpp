@@ -7,8 +7,9 @@
 namespace office::veq {
 namespace {
 
-/// The layout of the file, which both the reader and the writer walk. An older file ends before one of the groups.
-void walkSettings(Settings& settings, auto& file) {
+/// The layout of the file, which both the reader and the writer walk, the writer on const settings. An older file ends
+/// before one of the groups. The FTP password is walked as the file holds it, protected.
+void walkSettings(auto& settings, auto& storedFtpPassword, auto& file) {
     file.items(settings.DlrName, settings.OptWebExpt, settings.OptCoach, settings.OptEngTran, settings.OptLength,
                settings.OptBluebook, settings.OptAcct);
     file.laterGroup().items(settings.OptPassWrd);
@@ -17,7 +18,7 @@ void walkSettings(Settings& settings, auto& file) {
     file.laterGroup().items(settings.OptWebPage, settings.WebListBG, settings.WebListText);
     file.laterGroup().items(settings.OptOdom);
     file.laterGroup().items(settings.OptRVWeb, settings.WebPhotoBG, settings.WebPhotoText);
-    file.laterGroup().items(settings.FtpURL, settings.FtpUser, settings.storedFtpPassword, settings.FtpPath);
+    file.laterGroup().items(settings.FtpURL, settings.FtpUser, storedFtpPassword, settings.FtpPath);
     file.laterGroup().items(settings.OptThumbs);
     file.laterGroup().items(settings.WebEmail);
     file.laterGroup().items(settings.OptCheapFirst);
@@ -53,17 +54,17 @@ void rereadSettings(Settings& settings, SkippedSteps& skipped) {
     skipped.attempt([&] {
         ItemReader file = ItemReader::open(settingsFile);
         LayoutReader reader(file, [&skipped](const auto& readItem, bool) { skipped.attempt(readItem); });
-        walkSettings(settings, reader);
+        walkSettings(settings, settings.storedFtpPassword, reader);
         settings.FtpPassword = SecretKeeper(settingsKeyFile).reveal(settings.storedFtpPassword);
     });
     if (settings.OptWebExpt) settings.OptWebExpt = settings.OptRVWeb = false;
 }
 
 void saveSettings(const Settings& settings) {
-    Settings written = settings;
-    written.storedFtpPassword = SecretKeeper(settingsKeyFile).protect(settings.FtpPassword, settings.storedFtpPassword);
+    const std::string storedFtpPassword =
+        SecretKeeper(settingsKeyFile).protect(settings.FtpPassword, settings.storedFtpPassword);
     LayoutWriter writer;
-    walkSettings(written, writer);
+    walkSettings(settings, storedFtpPassword, writer);
     replaceFile(settingsFile, writer.endLine().content());
 }
 

@@ -2,6 +2,7 @@
 
 #include "kesta/posting/loan_export.h"
 #include "kesta/posting/log_export.h"
+#include "kesta/worksheet/windows/side_windows.h"
 #include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {
@@ -44,6 +45,7 @@ void LogExportPanel::cmdOrvExpt_Click() {
                                  .delivered = chkDelivered.checked(),
                                  .lifeEligible = chkLAHElig.checked(),
                                  .serviceEligible = chkSCElig.checked()};
+    if (!storeNumberedDeal()) return;
     if (addToLog(KSFlags.deal, facts)) {
         worksheet().markDeal(DealStatus::Finalized);
     } else {

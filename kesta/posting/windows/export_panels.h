@@ -4,7 +4,7 @@
 
 namespace office::kesta {
 
-/// Adds the open deal to the F&I log, and finalizes the deal once its row is stored.
+/// Stores the open deal, adds it to the F&I log, and finalizes the deal once its row is stored.
 class LogExportPanel : public TransferPanel {
 public:
     explicit LogExportPanel(frmMisc& window);

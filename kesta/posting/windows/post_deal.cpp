@@ -1,6 +1,7 @@
 #include "kesta/posting/windows/post_deal.h"
 
 #include "kesta/posting/posting_file.h"
+#include "kesta/worksheet/windows/side_windows.h"
 #include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {
@@ -28,7 +29,7 @@ bool whenFileIsFree(const std::function<void()>& step) {
 
 void post(const Deal& deal) {
     const std::optional<Currency> secondTradeAcv = confirmPosting(deal);
-    if (!secondTradeAcv) return;
+    if (!secondTradeAcv || !storeNumberedDeal()) return;
 
     bool isNew = false;
     if (!whenFileIsFree([&] { isNew = appendPosting(deal, *secondTradeAcv); })) return;

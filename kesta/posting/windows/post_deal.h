@@ -2,7 +2,8 @@
 
 namespace office::kesta {
 
-/// Asks the user, appends the open deal to the posting file, and finalizes the deal once its record is written.
+/// Asks the user, stores the open deal, appends it to the posting file, and finalizes the deal once its record is
+/// written.
 void PostDeal();
 
 }  // namespace office::kesta

@@ -4,6 +4,7 @@
 
 #include "common/windows/print_prompts.h"
 #include "kesta/recap/recap_calc.h"
+#include "kesta/worksheet/windows/side_windows.h"
 #include "platform/runtime/picture.h"
 
 namespace office::kesta {
@@ -109,10 +110,10 @@ void RecapPanel::showResults() {
     show(controls_.allowance.figure, std::max(allowance, -allowance));
 }
 
-/// Only a sheet that has reached the printer makes the deal a recapped one.
+/// Only a sheet that has reached the printer makes the deal a recapped one, and its file then holds what was printed.
 void RecapPanel::PrintRecap() {
     const auto sheet = [this] { return plan_.sheet(KSFlags.deal, KSFlags.settings); };
-    if (printSheet("INSERT BLANK SHEET IN PRINTER", sheet)) desk_.markDeal(DealStatus::Recapped);
+    if (printSheet("INSERT BLANK SHEET IN PRINTER", sheet, storeNumberedDeal)) desk_.markDeal(DealStatus::Recapped);
 }
 
 /// Unlike the worksheet's boxes, these remember the formatted text, from before it is made plain for editing.

@@ -51,7 +51,7 @@ void StorRecl::connect() {
 
 void StorRecl::Form_Load() {
     fitToScreen();
-    if (!ExistFile(pendingIndexPath())) trapped("S/R - BUILD FILE", [] { BuildFile(pendingIndexPath()); });
+    trapped("S/R - BUILD FILE", buildIndexUnlessThere);
 
     if (mode_ == storeMode || mode_ == storeAtOnceMode) {
         offerStoring();

@@ -113,10 +113,9 @@ void DealScreen::showEntry(int box) {
     boxes_[box].setText(plan_.entries[box].shownText(KSFlags.deal));
 }
 
-void DealScreen::takeOut(std::initializer_list<int> boxes) {
-    for (const int box : boxes) {
-        plan_.entries[box].store("", KSFlags.deal);
-        boxes_[box].setText("");
+void DealScreen::emptyWhatIsNotOffered() {
+    for (const auto& [index, box] : boxes_) {
+        if (!plan_.entries[index].isOffered(KSFlags.settings)) box.setText("");
     }
 }
 

@@ -52,9 +52,9 @@ public:
 
     /// Writes one box from its variable, in its picture. No recalculation follows.
     void showEntry(int box);
-    /// For a feature that is off: empties its boxes and takes their figures out of the deal, as leaving them empty
-    /// would. No recalculation follows.
-    void takeOut(std::initializer_list<int> boxes);
+    /// Empties the boxes of the figures that no setting now offers, which the deal no longer holds. No recalculation
+    /// follows.
+    void emptyWhatIsNotOffered();
     /// Shows the deal's stock number, buyer and status letter.
     void showHeading();
     /// After scaling: brings together the controls that belong together.

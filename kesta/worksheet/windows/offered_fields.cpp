@@ -1,5 +1,6 @@
 #include "kesta/worksheet/windows/offered_fields.h"
 
+#include "kesta/calc/entries.h"
 #include "kesta/worksheet/windows/worksheet.h"
 #include "platform/runtime/picture.h"
 
@@ -10,6 +11,13 @@ void offer(bool offered, std::initializer_list<Control*> controls) {
     for (Control* control : controls) control->setVisible(offered);
 }
 
+/// Whichever setting changed, the deal keeps only what the settings offer.
+void takeOutWhatIsNotOffered() {
+    kesta::takeOutWhatIsNotOffered(KSFlags.deal, KSFlags.settings);
+    worksheet().retail.emptyWhatIsNotOffered();
+    worksheet().lease.emptyWhatIsNotOffered();
+}
+
 void UpdateLife() {
     worksheet().retail.plans.offerLifePlans(false);
     worksheet().lease.plans.offerLifePlans(false);
@@ -18,6 +26,7 @@ void UpdateLife() {
 void UpdateAddon() {
     RetailScreen& retail = worksheet().retail;
     offer(KSFlags.settings.OptAddOn, {&retail.lblAddOn, &retail.txtDeal[retail_box::AddOnRate], &retail.lblAddOnPer});
+    takeOutWhatIsNotOffered();
 }
 
 void UpdateZipExt() {
@@ -35,24 +44,22 @@ void UpdateAdmin() {
     if (KSFlags.settings.OptAdmin) {
         desk.retail.showEntry(retail_box::AdminFee);
         desk.lease.showEntry(lease_box::AdminFee);
-    } else {
-        desk.retail.takeOut({retail_box::AdminFee});
-        desk.lease.takeOut({lease_box::AdminFee});
     }
+    takeOutWhatIsNotOffered();
 }
 
 void UpdatePropIns() {
     RetailScreen& retail = worksheet().retail;
     offer(KSFlags.settings.OptPropIns,
           {&retail.txtDeal[retail_box::OthInsTerm], &retail.txtPIDesc, &retail.txtDeal[retail_box::OthInsPrem]});
-    if (!KSFlags.settings.OptPropIns) retail.takeOut({retail_box::OthInsTerm, retail_box::OthInsPrem});
+    takeOutWhatIsNotOffered();
 }
 
 void UpdateBalloon() {
     frmKesta& desk = worksheet();
     desk.retail.fraBln.setVisible(KSFlags.settings.OptBalloon);
     desk.menus.followScreen();
-    if (!KSFlags.settings.OptBalloon) desk.retail.takeOut({retail_box::Balloon});
+    takeOutWhatIsNotOffered();
 }
 
 void UpdateRV() {
@@ -82,17 +89,14 @@ void UpdateLuxTax() {
     desk.retail.luxuryTax.setVisible(offered);
     desk.lease.luxuryTax.setVisible(offered);
     offer(offered, {&desk.retail.txtDeal[retail_box::LuxTax], &desk.lease.txtLease[lease_box::LuxTax]});
-    if (!offered) {
-        desk.retail.takeOut({retail_box::LuxTax});
-        desk.lease.takeOut({lease_box::LuxTax});
-    }
+    takeOutWhatIsNotOffered();
     desk.feeOptions.UpdateFeeCaps();
 }
 
 void UpdateRebate() {
     RetailScreen& retail = worksheet().retail;
     offer(KSFlags.settings.OptRebate, {&retail.lblRebate, &retail.txtDeal[retail_box::Rebate]});
-    if (!KSFlags.settings.OptRebate) retail.takeOut({retail_box::Rebate});
+    takeOutWhatIsNotOffered();
 }
 
 void UpdateAH() {

@@ -26,6 +26,10 @@ bool storeAtOnce() {
     return showStoreWindow(StorRecl::storeAtOnceMode);
 }
 
+bool storeNumberedDeal() {
+    return isBlank(KSFlags.deal.Sale1.StkNbr) || storeAtOnce();
+}
+
 void showMiscWindow(char mode) {
     KSFlags.FormMode = mode;
     frmMisc().showModal();

@@ -11,6 +11,10 @@ bool showStoreWindow(char mode);
 /// Stores the deal under its stock number without asking, before the desk hands it on. False when it was not stored,
 /// and the user has been told why.
 bool storeAtOnce();
+/// A deal that leaves the desk or changes its status has its file brought up to date first, so that the file holds
+/// what was handed on. A deal without a stock number has no file, and nothing is stored. False when the store failed,
+/// and the user has been told why.
+bool storeNumberedDeal();
 
 /// 'I' configuration, 'F' print settings, 'G' get a vehicle, 'P' post a trade, 'E' log export, 'N' loan export.
 void showMiscWindow(char mode);

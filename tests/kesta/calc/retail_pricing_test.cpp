@@ -1,9 +1,17 @@
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
+#include "kesta/calc/pricing.h"
 #include "tests/kesta/calc/pricing_fixture.h"
 
 namespace office::kesta {
 namespace {
+
+// A step that is given the pricing as const reads the deal and cannot write it.
+template <typename Given>
+constexpr bool writesTheDeal = !std::is_const_v<std::remove_reference_t<decltype(std::declval<Given>().deal())>>;
+static_assert(writesTheDeal<Pricing&> && !writesTheDeal<const Pricing&>);
 
 using testing::ElementsAre;
 using testing::IsEmpty;

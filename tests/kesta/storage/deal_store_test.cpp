@@ -104,6 +104,9 @@ TEST_F(DealStoreTest, ADealThatTheIndexRefusesIsStoredAllTheSame) {
 TEST_F(DealStoreTest, ARecalledDealFollowsItsFileNameAndThisOffice) {
     Deal& deal = stored.deal;
     deal.Balloon = deal.AdminFee = deal.LseAdminFee = deal.GAPAmt = deal.LseGAPAmt = 100_money;
+    deal.LuxTax = deal.LseLuxTax = deal.Rebate = deal.OthInsPrem = deal.CashPrice = 100_money;
+    deal.AddOnRate = 5.0F;
+    deal.OthInsTerm = 12;
     deal.Recap.CostLines[1].Title = deal.LseRecap.CostLines[1].Title = "STORED";
     deal.Recap.CalcFlags = " ";
     deal.LseRecap.CalcFlags = "0101";
@@ -116,7 +119,12 @@ TEST_F(DealStoreTest, ARecalledDealFollowsItsFileNameAndThisOffice) {
     const StoredDeal recalled = recalledDeal(named("4512.R").path(), open, Settings(), messages);
     const Deal& got = recalled.deal;
     EXPECT_EQ(got.DealStat + got.LseDealStat, "RR");
+    // An office without those options neither shows nor prices what they offer.
     EXPECT_EQ(got.Balloon + got.AdminFee + got.LseAdminFee + got.GAPAmt + got.LseGAPAmt, 0_money);
+    EXPECT_EQ(got.LuxTax + got.LseLuxTax + got.Rebate + got.OthInsPrem, 0_money);
+    EXPECT_EQ(got.AddOnRate, 0.0F);
+    EXPECT_EQ(got.OthInsTerm, 0);
+    EXPECT_EQ(got.CashPrice, 100_money);
     EXPECT_EQ(got.Recap.CostLines[1].Title, "OFFICE");
     EXPECT_EQ(got.LseRecap.CostLines[1].Title, "STORED");
     EXPECT_EQ(got.Recap.CalcFlags + got.LseRecap.CalcFlags, "11110101");

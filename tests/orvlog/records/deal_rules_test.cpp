@@ -1,6 +1,7 @@
 #include "orvlog/records/field_entry.h"
 #include "orvlog/records/record_printout.h"
 #include "orvlog/records/totals.h"
+#include "platform/runtime/date.h"
 #include "platform/runtime/text.h"
 #include "tests/support/scratch_office.h"
 
@@ -49,6 +50,7 @@ TEST(LogTotals, AnAmountTooLargeForMoneyCountsAsNothingAndIsReported) {
 }
 
 TEST(LogFieldEntry, EachKindOfBoxTidiesItsText) {
+    setToday(Date(2024, 3, 15));
     const struct {
         LogField field;
         const char *text, *entered, *left;
@@ -60,7 +62,12 @@ TEST(LogFieldEntry, EachKindOfBoxTidiesItsText) {
         {Year, "", "", "2000"},
         {Year, "98", "98", "1998"},
         {DelDT, "1/5/05", "1/5/05", "01/05/2005"},
+        {DelDT, "7/4/34", "7/4/34", "07/04/2034"},
         {ByDOB, " ", " ", " "},
+        // A birth date is never in the future.
+        {ByDOB, "7/4/34", "7/4/34", "07/04/1934"},
+        {CByDOB, "3/15/24", "3/15/24", "03/15/2024"},
+        {CByDOB, "16/3/24", "16/3/24", "03/16/1924"},
         {Prft2, "12.5 ", "12.5 ", "12.5 "},
     };
     for (const auto& [field, text, entered, left] : cases) {
@@ -69,6 +76,7 @@ TEST(LogFieldEntry, EachKindOfBoxTidiesItsText) {
         EXPECT_EQ(textOnLeaving(field, text, messages), left);
         EXPECT_THAT(messages, ElementsAre());
     }
+    setToday(std::nullopt);
 }
 
 TEST(LogRecordPrintout, EveryItemStandsInItsColumn) {

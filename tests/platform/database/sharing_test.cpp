@@ -1,4 +1,5 @@
 #include <chrono>
+#include <thread>
 
 #include "tests/platform/database/sample_database.h"
 
@@ -109,6 +110,39 @@ TEST_F(SharingTest, SoleAccessAndOpeningKeepEachOtherOut) {
     EXPECT_TRUE(raises(ErrorCode::DatabaseLocked, [] { open(); }));
     alone.remove();
     EXPECT_FALSE(ExistFile(salesPath));
+}
+
+// The first program holds the lock while it creates the file; the second finds it once the lock is free.
+TEST_F(SharingTest, ADatabaseThatAnotherProcessIsCreatingIsWaitedFor) {
+    constexpr char newPath[] = "NEW.MDB";
+    const auto creatingSlowly = [&](std::chrono::milliseconds time) {
+        return [=] {
+            const FileLock lock(newPath, FileLock::Mode::Exclusive);
+            replaceFile("LOCKED", "");
+            std::this_thread::sleep_for(time);
+            createDatabase("DRAFT.MDB", sales);
+            Database("DRAFT.MDB", sales).insert(sale("FIRST"));
+            renameFile("DRAFT.MDB", newPath);
+        };
+    };
+    {
+        OtherProcess first(creatingSlowly(300ms));
+        ASSERT_TRUE(eventually([] { return ExistFile("LOCKED"); }));
+        EXPECT_FALSE(createDatabaseUnlessThere(newPath, sales));
+        EXPECT_TRUE(first.succeeded());
+        EXPECT_EQ(stocksOf(Database(newPath, sales)), Texts{"FIRST"});
+        EXPECT_FALSE(createDatabaseUnlessThere(newPath, sales));
+    }
+
+    SoleAccess(newPath).remove();
+    deleteFile("LOCKED");
+    setLockTimeout(30ms);
+    OtherProcess stuck(creatingSlowly(1h));
+    ASSERT_TRUE(eventually([] { return ExistFile("LOCKED"); }));
+    EXPECT_TRUE(raises(ErrorCode::DatabaseLocked, [&] { createDatabaseUnlessThere(newPath, sales); }));
+    stuck.kill();
+    EXPECT_TRUE(createDatabaseUnlessThere(newPath, sales));
+    EXPECT_EQ(stocksOf(Database(newPath, sales)), Texts{});
 }
 
 }  // namespace

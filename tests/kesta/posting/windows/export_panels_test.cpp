@@ -1,5 +1,6 @@
 #include "kesta/posting/loan_export.h"
 #include "kesta/posting/log_export.h"
+#include "kesta/storage/deal_store.h"
 #include "orvlog/records/log_table.h"
 #include "tests/kesta/posting/windows/stored_deal_test.h"
 
@@ -59,6 +60,7 @@ TEST_F(ExportPanelsTest, TheLogTakesTheRecapOfTheDealAsItIsNow) {
     EXPECT_EQ(row.text("SmComm1"), "750.00");
     EXPECT_EQ(row.text("SmComm2"), "100.00");
     EXPECT_EQ(row.text("FinRes"), "290.70");  // half of 60 times 9.69
+    expectFileHolds("F", "405.98");
 }
 
 TEST_F(ExportPanelsTest, ADealThatIsNotLoggedKeepsItsStatus) {
@@ -72,6 +74,14 @@ TEST_F(ExportPanelsTest, ADealThatIsNotLoggedKeepsItsStatus) {
     deal.By.City = "A CITY WITH TOO LONG A NAME";
     expectMessage(HasSubstr("ByCity takes at most 15"), "MISC - ORV EXPORT CMD");
     exportAtOnce("Ctrl+E");
+    EXPECT_EQ(log().count(), 0);
+
+    // The deal is stored before it is logged.
+    expectMessage(HasSubstr("Disk full"), storeTitle);
+    {
+        const FullDisk disk(100);
+        exportAtOnce("Ctrl+E");
+    }
     EXPECT_EQ(log().count(), 0);
 
     log().insert(Row(orvlog::logTable()).set("LNKey", "OTHER4512").set("StkNbr", "4512"));

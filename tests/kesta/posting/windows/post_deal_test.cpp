@@ -1,4 +1,5 @@
 #include "kesta/posting/posting_file.h"
+#include "kesta/storage/deal_store.h"
 #include "platform/files/record_file.h"
 #include "tests/kesta/posting/windows/stored_deal_test.h"
 
@@ -47,6 +48,7 @@ TEST_F(PostDealTest, PostsTheReserveOfTheDealAsItIsNow) {
     confirm();
     post();
     EXPECT_EQ(mid(readFile(postingFile), 242, 8), "  290.70");
+    expectFileHolds("F", "405.98");
 }
 
 TEST_F(PostDealTest, ALeaseWithTwoTradesIsAskedToPartItsOwnCashValue) {
@@ -72,12 +74,14 @@ TEST_F(PostDealTest, ADealThatIsNotPostedKeepsItsStatus) {
     expectQuestion("POST DEAL", Answer::Cancel);
     post();
 
+    // The deal is stored before it is posted.
     confirm();
-    expectMessage(HasSubstr("Disk full"), "DO POST DEAL");
+    expectMessage(HasSubstr("Disk full"), storeTitle);
     {
         const FullDisk disk(100);
         post();
     }
+    EXPECT_FALSE(ExistFile(postingFile));
 
     deal.SrvMonths = "120";
     confirm();
@@ -97,14 +101,16 @@ TEST_F(PostDealTest, AFileThatAnotherDeskHoldsIsTriedAgainUntilCancelled) {
     expectStatus("W");
 }
 
+// A folder in the finalized file's place is no deal for the store to remove, and the rename cannot replace it.
 TEST_F(PostDealTest, APostedDealWhoseFileCannotBeRenamedIsStillFinalized) {
-    replaceFile("..\\DEALS\\4512.F", "an older deal");
+    makeFolder("..\\DEALS\\4512.F");
+    replaceFile("..\\DEALS\\4512.F\\older", "an older deal");
     confirm();
     expectMessage(HasSubstr("already exists"), "DO POST DEAL");
     post();
     EXPECT_EQ(fileSize(postingFile), 502);
     EXPECT_EQ(text("lblDealStat"), "F");
-    EXPECT_EQ(readFile("..\\DEALS\\4512.F"), "an older deal");
+    EXPECT_EQ(readFile("..\\DEALS\\4512.F\\older"), "an older deal");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "kesta/recap/recap_entries.h"
 #include "kesta/storage/deal_name.h"
+#include "kesta/storage/pending_index.h"
 #include "tests/kesta/posting/finished_deal.h"
 #include "tests/kesta/worksheet/windows/desk_test.h"
 
@@ -17,6 +18,7 @@ protected:
         deal.Sale1.StkNbr = "4512";
         deal.By.LName = "SAMPLE";
         makeFolder(dealFolder);
+        BuildFile(pendingIndexPath());
         replaceFile("..\\DEALS\\4512.W", "the deal");
         worksheet().lblStock.setText("..\\DEALS\\4512.W");
         worksheet().showHeadings();
@@ -44,8 +46,14 @@ protected:
         EXPECT_EQ(deal.DealStat, letter);
         EXPECT_EQ(text("lblDealStat"), letter);
         EXPECT_EQ(text("lblLseStat"), letter);
-        EXPECT_THAT(listFiles(dealFolder), testing::ElementsAre("4512." + letter));
+        EXPECT_THAT(listFiles(dealFolder, "4512.*"), testing::ElementsAre("4512." + letter));
         EXPECT_EQ(text("lblStock"), "..\\DEALS\\4512." + letter);
+    }
+
+    /// The desk, started again on the deal's file of this status, shows a loan whose payment is `payment`.
+    static void expectFileHolds(const std::string& letter, const std::string& payment) {
+        restart("..\\DEALS\\4512." + letter + "|");
+        EXPECT_EQ(text("lblMPAmt"), payment);
     }
 };
 

@@ -1,4 +1,9 @@
+#include <filesystem>
+#include <fstream>
+
 #include "kesta/recap/recap_entries.h"
+#include "kesta/storage/deal_store.h"
+#include "kesta/storage/pending_index.h"
 #include "platform/files/file_system.h"
 #include "tests/kesta/worksheet/windows/desk_test.h"
 
@@ -29,7 +34,9 @@ protected:
         start();
         enterLoan();
         deal.Sale1.StkNbr = "4512";
+        deal.By.LName = "SAMPLE";
         makeFolder(dealFolder);
+        BuildFile(pendingIndexPath());
         replaceFile(workingFile, "the deal");
         worksheet().lblStock.setText(workingFile);
     }
@@ -208,9 +215,14 @@ TEST_F(RecapWindow, PrintsWhatWasJustTypedAndMarksTheDeal) {
         EXPECT_EQ(focused(), box(BuyRate));
     });
     EXPECT_THAT(office.printouts(), ElementsAre(HasSubstr("UNIT PROFIT..............:   2000.00\r\n")));
-    EXPECT_THAT(listFiles(dealFolder), ElementsAre("4512.R"));
+    EXPECT_THAT(listFiles(dealFolder), ElementsAre("4512.R", "PenFile.MDB"));
     EXPECT_EQ(text("lblStock"), "..\\DEALS\\4512.R");
     EXPECT_EQ(text("lblDealStat"), "R");
+
+    // The file holds the deal as it was printed, though the deal had not been stored since it was priced.
+    restart("..\\DEALS\\4512.R|");
+    EXPECT_EQ(text("lblMPAmt"), "386.65");
+    inRecap([&] { EXPECT_EQ(text(box(Invoice)), "18000.00"); });
 
     enterLease();
     inRecap([&] { print(); });
@@ -223,10 +235,19 @@ TEST_F(RecapWindow, ASheetThatIsCancelledOrFailsChangesNothing) {
         whenShown("frmPrinter", [] { press("Esc"); });
         press("Alt+P");
         print(Answer::Cancel);
-        const FullDisk fullDisk;
+        {
+            // The deal is stored before it is printed.
+            const FullDisk fullDisk;
+            print(Answer::Ok, storeTitle);
+        }
+        // A print folder that cannot be made leaves the deal stored but not recapped.
+        const std::filesystem::path printFolder = std::filesystem::path(office.root()) / "PRINTS";
+        std::filesystem::remove_all(printFolder);
+        std::ofstream(printFolder) << "no folder";
         print(Answer::Ok, "PRINT RECAP");
+        std::filesystem::remove(printFolder);
     });
-    EXPECT_THAT(listFiles(dealFolder), ElementsAre("4512.W"));
+    EXPECT_THAT(listFiles(dealFolder), ElementsAre("4512.W", "PenFile.MDB"));
     EXPECT_EQ(text("lblStock"), workingFile);
     EXPECT_EQ(deal.DealStat, "W");
 }

@@ -85,6 +85,10 @@ TEST_F(SideTabsTest, BirthDatesAreCompletedAndGiveAges) {
         {"12/31/60", "12/31/1960", 64},
         {"010260", "", 0, "INVALID - DATE: DATE FORMAT IS (##/##/####)"},
         {"1/2/19", "01/02/2019", 5},
+        // No one is born in the future: the clock stands at March 15, 2024.
+        {"7/4/34", "07/04/1934", 90},
+        {"3/15/24", "03/15/2024", 0},
+        {"3/16/24", "03/16/1924", 100},
         {"14/14/1990", "", 0, "ERROR - INVALID DATE"},
         {"", "", 0},
     };
