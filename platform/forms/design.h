@@ -72,6 +72,7 @@ struct Design {
     bool longLines = false;   ///< Multi-line TextBox: scrolls sideways in place of wrapping.
     bool locked = false;      ///< TextBox: takes the focus and keys but no edits. ComboBox: picks only.
     bool password = false;    ///< TextBox.
+    bool replacesAtStart = false;  ///< TextBox: typing at its start replaces its text; see TextBox.
     bool sorted = false;      ///< ListBox, ComboBox: without regard to case.
     bool checkBoxes = false;  ///< ListBox.
     bool checked = false;     ///< CheckBox, OptionButton.

@@ -50,7 +50,8 @@ Design boxDesign(const layout::Box& box) {
             .align = alignsRight ? Align::Right : Align::Left,
             .maxLength = box.maxLength,
             .foreColour = isCaption ? colours::blue : colours::usual,
-            .backColour = isCaption ? colours::face : colours::usual};
+            .backColour = isCaption ? colours::face : colours::usual,
+            .replacesAtStart = true};
 }
 
 }  // namespace
@@ -128,10 +129,8 @@ void DealBoxes::txtOrv_KeyDown(LogField field, Key& key) {
     }
 }
 
-void DealBoxes::txtOrv_KeyPress(LogField field, int& keyAscii) const {
-    TextBox& box = (*this)[field];
-    if (!ValidKey(keyFilter(field), keyAscii, Program::Orvlog)) return;
-    if (isTyping(keyAscii) && box.selStart() == 0) box.setText("");
+void DealBoxes::txtOrv_KeyPress(LogField field, int& keyAscii) {
+    ValidKey(keyFilter(field), keyAscii, Program::Orvlog);
 }
 
 void DealBoxes::txtOrv_LostFocus(LogField field) {

@@ -12,6 +12,7 @@ void VehicleBoxes::add(Control& box, const std::string& field) {
 
 void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, const Trap& trap) {
     add(box, field);
+    box.setReplacesAtStart(true);
     box.onGotFocus(trap, [this, &box, entry] { enter(box, entry); });
     box.onKeyDown(trap, [this, &box](Key& key) {
         // Moving the caret, or to another record, edits nothing.
@@ -20,7 +21,7 @@ void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, cons
     });
     box.onKeyPress(trap, [this, &box, entry](int& keyAscii) {
         touch(box);
-        filterKey(box, entry, keyAscii);
+        filterKey(entry, keyAscii);
     });
     box.onLostFocus(trap, [this, &box, entry] { leave(box, entry); });
 }
@@ -60,11 +61,11 @@ void VehicleBoxes::enter(TextBox& box, Entry entry) {
     }
 }
 
-void VehicleBoxes::filterKey(TextBox& box, Entry entry, int& keyAscii) const {
+void VehicleBoxes::filterKey(Entry entry, int& keyAscii) const {
     if (!editable()) {
         keyAscii = 0;
-    } else if (takesKey(entry, keyAscii) && box.selStart() == 0 && replacesText(entry, keyAscii)) {
-        box.setText("");
+    } else {
+        takesKey(entry, keyAscii);
     }
 }
 
