@@ -72,7 +72,6 @@ struct Design {
     bool longLines = false;   ///< Multi-line TextBox: scrolls sideways in place of wrapping.
     bool locked = false;      ///< TextBox: takes the focus and keys but no edits. ComboBox: picks only.
     bool password = false;    ///< TextBox.
-    bool replacesAtStart = false;  ///< TextBox: typing at its start replaces its text; see TextBox.
     bool sorted = false;      ///< ListBox, ComboBox: without regard to case.
     bool checkBoxes = false;  ///< ListBox.
     bool checked = false;     ///< CheckBox, OptionButton.
@@ -80,6 +79,8 @@ struct Design {
     bool isCancel = false;    ///< Button: pressed by Esc.
     bool resizable = false;   ///< Window.
     std::string shortcut;     ///< MenuItem: "Ctrl+X", "F6".
+    /// TextBox: the first key typed at its start replaces its text, as TextBox::replacesAtStart tells.
+    bool replacesAtStart = false;
 };
 
 }  // namespace office

@@ -85,7 +85,7 @@ void DealBoxes::addBoxes(Container& surface) {
         boxes_.emplace(field, box);
         box.onGotFocus(errorTitle, [this, field] { txtOrv_GotFocus(field); });
         box.onKeyDown(errorTitle, [this, field](Key& key) { txtOrv_KeyDown(field, key); });
-        box.onKeyPress(errorTitle, [this, field](int& keyAscii) { txtOrv_KeyPress(field, keyAscii); });
+        box.onKeyPress(errorTitle, [field](int& keyAscii) { txtOrv_KeyPress(field, keyAscii); });
         box.onLostFocus(errorTitle, [this, field] { txtOrv_LostFocus(field); });
     }
 }

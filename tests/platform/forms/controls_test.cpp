@@ -61,13 +61,13 @@ TEST_F(Controls, AKeyTypedAtTheStartOfABoxThatAsksForItReplacesItsTextOnceKeyPre
     });
     window.show();
     const std::pair<const char*, const char*> cases[] = {
-        {"7 8", "78"},                // the first key replaces even a full box; the next one adds to it
-        {"Right Backspace", "500"},   // once the caret has moved, keys edit
-        {"Backspace", ""},            // empties the box
-        {"Enter Esc", "1500"},        // they type nothing
-        {"X", "1500"},                // refused by KeyPress
-        {"A", "A"},                   // changed by KeyPress
-        {"Del", "500"},               // no character: it edits
+        {"7 8", "78"},               // the first key replaces even a full box; the next one adds to it
+        {"Right Backspace", "500"},  // once the caret has moved, keys edit
+        {"Backspace", ""},           // empties the box
+        {"Enter Esc", "1500"},       // they type nothing
+        {"X", "1500"},               // refused by KeyPress
+        {"A", "A"},                  // changed by KeyPress
+        {"Del", "500"},              // no character: it edits
     };
     for (const auto& [keys, expected] : cases) {
         box.setText("1500");
