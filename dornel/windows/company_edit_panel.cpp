@@ -83,7 +83,8 @@ void CompanyEditPanel::addBoxes(bool& changed) {
                                     {.at = {place.left, place.top, place.width, boxHeight},
                                      .tag = scalingCode + "W%",
                                      .font = {.name = "Terminal", .size = 9},
-                                     .maxLength = companyField(value, kind_).maxLength});
+                                     .maxLength = companyField(value, kind_).maxLength,
+                                     .replacesAtStart = true});
         box.onChange("", [&changed] { changed = true; });
         box.onKeyDown("", [this, value](Key& key) { txtFinCo_KeyDown(value, key); });
         box.onKeyPress("", [this, value](int& character) { txtFinCo_KeyPress(value, character); });
@@ -160,10 +161,8 @@ void CompanyEditPanel::txtFinCo_KeyDown(Company::Value value, Key& key) {
     }
 }
 
-/// Typing at the very start of a box replaces all that it holds.
-void CompanyEditPanel::txtFinCo_KeyPress(Company::Value value, int& character) {
-    if (!ValidKey(companyField(value, kind_).keys, character, Program::Dornel) || !isTyping(character)) return;
-    if (txtFinCo[value].selStart() == 0) txtFinCo[value].setText("");
+void CompanyEditPanel::txtFinCo_KeyPress(Company::Value value, int& character) const {
+    ValidKey(companyField(value, kind_).keys, character, Program::Dornel);
 }
 
 }  // namespace office::dornel

@@ -27,7 +27,7 @@ private:
 
     void copyAddressTo(Company::Value block);
     void txtFinCo_KeyDown(Company::Value value, Key& key);
-    void txtFinCo_KeyPress(Company::Value value, int& character);
+    void txtFinCo_KeyPress(Company::Value value, int& character) const;
 
     std::string dealer_;
     CompanyKind kind_ = CompanyKind::Finance;

@@ -116,6 +116,8 @@ protected:
     virtual bool takeAccessKey(char /*letter*/) { return false; }
     /// Answers whether the control has dealt with a key that would otherwise go to its widget.
     virtual bool takeKey(const Key& /*key*/) { return false; }
+    /// Readies the control for a character that KeyPress let through, before it is asked whether it takes it.
+    virtual void prepareFor(int /*character*/) {}
     /// Whether a character that KeyPress let through may go to the widget.
     virtual bool takesCharacter(int character) const;
     virtual void clickedByMouse() {}

@@ -79,6 +79,8 @@ struct Design {
     bool isCancel = false;    ///< Button: pressed by Esc.
     bool resizable = false;   ///< Window.
     std::string shortcut;     ///< MenuItem: "Ctrl+X", "F6".
+    /// TextBox: the first key typed at its start replaces its text, as TextBox::replacesAtStart tells.
+    bool replacesAtStart = false;
 };
 
 }  // namespace office

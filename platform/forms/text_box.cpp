@@ -102,6 +102,11 @@ void TextBox::fitFont() {
     setFittingFont(*line(), font(), line()->text(), room);
 }
 
+void TextBox::prepareFor(int character) {
+    const bool types = character >= keys::space || character == keys::backspace;
+    if (replacesAtStart() && types && !multiLine() && !locked() && selStart() == 0) setText("");
+}
+
 bool TextBox::takesCharacter(int character) const {
     if (character == keys::backspace) return true;
     if (character == keys::escape || (character == keys::enter && !multiLine())) return false;

@@ -26,6 +26,13 @@ public:
     bool locked() const { return state_.locked; }
     void setLocked(bool locked);
 
+    /// Typing at the start replaces the text: a character or Backspace that KeyPress lets through while the caret
+    /// stands at the start empties the box first. So the first key typed into a box entered at its start begins a
+    /// fresh entry, and one typed after the caret has moved edits. Enter and Esc type nothing and leave the text as it
+    /// is; a multi-line box, where a key at the start begins a new first line, and a locked one never replace it.
+    bool replacesAtStart() const { return state_.replacesAtStart; }
+    void setReplacesAtStart(bool replaces) { state_.replacesAtStart = replaces; }
+
 private:
     QLineEdit* line() const;
     QPlainTextEdit* lines() const;
@@ -34,6 +41,7 @@ private:
     void drawLook() override;
     void fitFont() override;
     bool takesFocus() const override { return true; }
+    void prepareFor(int character) override;
     bool takesCharacter(int character) const override;
 
     bool drawing_ = false;

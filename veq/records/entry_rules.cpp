@@ -10,8 +10,6 @@
 namespace office::veq {
 namespace {
 
-constexpr int backspaceKey = 8;
-
 FieldCode fieldCodeOf(Entry entry) {
     switch (entry) {
         case Entry::Memo: return FieldCode::MultiLine;
@@ -28,10 +26,6 @@ FieldCode fieldCodeOf(Entry entry) {
     return FieldCode::Text;
 }
 
-bool isOnCostPage(Entry entry) {
-    return entry == Entry::CostDate || entry == Entry::CostDescription || entry == Entry::CostAmount;
-}
-
 }  // namespace
 
 bool takesKey(Entry entry, int& keyAscii) {
@@ -42,11 +36,6 @@ bool takesKey(Entry entry, int& keyAscii) {
         return false;
     }
     return ValidKey(fieldCodeOf(entry), keyAscii, Program::Veq);
-}
-
-bool replacesText(Entry entry, int keyAscii) {
-    if (entry == Entry::Memo) return false;
-    return isTyping(keyAscii) && !(keyAscii == backspaceKey && isOnCostPage(entry));
 }
 
 int statusKey(int keyAscii) {

@@ -26,8 +26,6 @@ enum class Entry {
 
 /// Answers whether the box takes the key, and sets a refused one to 0.
 bool takesKey(Entry entry, int& keyAscii);
-/// Whether an accepted key empties the box first when the caret stands at its start.
-bool replacesText(Entry entry, int keyAscii);
 /// The status box takes letters, as capitals, and the blank. Answers the key to insert, or 0.
 int statusKey(int keyAscii);
 

@@ -1,6 +1,5 @@
 #include "kesta/misc/windows/cost_line_boxes.h"
 
-#include "common/valid_key.h"
 #include "kesta/misc/windows/config_layout.h"
 #include "kesta/worksheet/windows/ks_flags.h"
 #include "platform/forms/message_box.h"
@@ -70,9 +69,7 @@ void CostLineBoxes::addLine(Frame& frame, int index) {
 }
 
 void CostLineBoxes::governRangeBox(TextBox& box, const Trap& trap, int index, RangeEnd end) {
-    box.onKeyPress(trap, [&box](int keyAscii) {
-        if (isTyping(keyAscii) && box.selStart() == 0) box.setText("");
-    });
+    box.setReplacesAtStart(true);
     box.onLostFocus(trap, [this, &box, index, end] {
         if (const auto refusal = rangeEndRefusal(box.text())) {
             showMessage({*refusal});

@@ -27,7 +27,7 @@ LogExportPanel::LogExportPanel(frmMisc& window)
     addExitButton(LogButtons, exitTip);
 
     const Trap dateTrap = "frmMISC - txt DEL DT";
-    txtDelDT.onKeyPress(dateTrap, [this](int& keyAscii) { BoxScheme::keyPress(txtDelDT, FieldCode::Date, keyAscii); });
+    BoxScheme::takeKeys(txtDelDT, dateTrap, FieldCode::Date);
     txtDelDT.onLostFocus(dateTrap, [this] { completeDate(txtDelDT); });
 }
 
@@ -64,8 +64,7 @@ LoanExportPanel::LoanExportPanel(frmMisc& window)
         .onClick("MISC - PK EXPORT CMD", [this] { cmdPKExpt_Click(); });
     addExitButton(LoanButtons, exitTip);
 
-    txtLoanNbr.onKeyPress("frmMISC - txt LOAN",
-                          [this](int& keyAscii) { BoxScheme::keyPress(txtLoanNbr, FieldCode::Code, keyAscii); });
+    BoxScheme::takeKeys(txtLoanNbr, "frmMISC - txt LOAN", FieldCode::Code);
 }
 
 void LoanExportPanel::load() {

@@ -129,8 +129,7 @@ void RecapPanel::governBox(int box) {
         // The key may have handed the deal to the list editor, which closes the desk.
         if (!desk_.loaded()) control.window().unload();
     });
-    control.onKeyPress(trap,
-                       [&control, box](int& keyAscii) { BoxScheme::keyPress(control, recapFieldCode(box), keyAscii); });
+    BoxScheme::takeKeys(control, trap, recapFieldCode(box));
     control.onLostFocus(trap, [this, box] { leaveBox(box); });
 }
 

@@ -133,7 +133,8 @@ void CustomerTab::governBox(int block, std::string PartyBlock::*field) {
         turnPage(index, key);
         scheme_.keyDown(box, key);
     });
-    box.onKeyPress(trap, [&box, block, field](int& key) { BoxScheme::keyPress(box, codeOf(field, block), key); });
+    box.setReplacesAtStart(true);
+    box.onKeyPress(trap, [block, field](int& key) { ValidKey(codeOf(field, block), key, Program::Kesta); });
     box.onLostFocus(trap, [this, block, field] {
         scheme_.forget();
         store(block, field);

@@ -6,14 +6,6 @@
 #include "platform/runtime/text.h"
 
 namespace office::kesta {
-namespace {
-
-void filterKey(auto& box, FieldCode field, int& keyAscii) {
-    const bool accepted = ValidKey(field, keyAscii, Program::Kesta);
-    if (accepted && isTyping(keyAscii) && field != FieldCode::MultiLine && box.selStart() == 0) box.setText("");
-}
-
-}  // namespace
 
 void BoxScheme::governBox(auto& box, const Trap& trap, const BoxRules& rules) {
     box.onGotFocus(trap, [this, &box, onEnter = rules.onEnter] {
@@ -21,7 +13,6 @@ void BoxScheme::governBox(auto& box, const Trap& trap, const BoxRules& rules) {
         remember(box);
     });
     box.onKeyDown(trap, [this, &box, check = rules.toggledByF8](Key& key) { keyDown(box, key, check); });
-    box.onKeyPress(trap, [&box, field = rules.field](int& keyAscii) { keyPress(box, field, keyAscii); });
     box.onLostFocus(trap, [this, onLeave = rules.onLeave] {
         forget();
         if (onLeave) onLeave();
@@ -30,10 +21,12 @@ void BoxScheme::governBox(auto& box, const Trap& trap, const BoxRules& rules) {
 
 void BoxScheme::govern(TextBox& box, const Trap& trap, const BoxRules& rules) {
     governBox(box, trap, rules);
+    takeKeys(box, trap, rules.field);
 }
 
 void BoxScheme::govern(ComboBox& box, const Trap& trap, const BoxRules& rules) {
     governBox(box, trap, rules);
+    box.onKeyPress(trap, [&box, field = rules.field](int& keyAscii) { keyPress(box, field, keyAscii); });
 }
 
 void BoxScheme::keyDown(Control& box, Key& key, CheckBox* toggledByF8) const {
@@ -50,12 +43,13 @@ void BoxScheme::keyDown(Control& box, Key& key, CheckBox* toggledByF8) const {
     key.cancel();
 }
 
-void BoxScheme::keyPress(TextBox& box, FieldCode field, int& keyAscii) {
-    filterKey(box, field, keyAscii);
+void BoxScheme::takeKeys(TextBox& box, const Trap& trap, FieldCode field) {
+    box.setReplacesAtStart(true);
+    box.onKeyPress(trap, [field](int& keyAscii) { ValidKey(field, keyAscii, Program::Kesta); });
 }
 
 void BoxScheme::keyPress(ComboBox& box, FieldCode field, int& keyAscii) {
-    filterKey(box, field, keyAscii);
+    if (ValidKey(field, keyAscii, Program::Kesta) && isTyping(keyAscii) && box.selStart() == 0) box.setText("");
 }
 
 void takeCodeLetter(ComboBox& box, std::string_view letters, int& keyAscii) {

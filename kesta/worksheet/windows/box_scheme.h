@@ -27,7 +27,9 @@ public:
     void remember(const Control& box) { FocusText = box.text(); }
     void forget() { FocusText.clear(); }
     void keyDown(Control& box, Key& key, CheckBox* toggledByF8 = nullptr) const;
-    static void keyPress(TextBox& box, FieldCode field, int& keyAscii);
+    /// The box takes the keys of its field, and the first key typed at its start replaces its text.
+    static void takeKeys(TextBox& box, const Trap& trap, FieldCode field);
+    /// As takeKeys, for a combo's text, from its KeyPress handler.
     static void keyPress(ComboBox& box, FieldCode field, int& keyAscii);
 
 private:

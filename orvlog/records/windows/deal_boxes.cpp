@@ -52,7 +52,8 @@ Design boxDesign(const layout::Box& box) {
             .align = alignsRight ? Align::Right : Align::Left,
             .maxLength = box.maxLength,
             .foreColour = isCaption ? colours::blue : colours::usual,
-            .backColour = isCaption ? colours::face : colours::usual};
+            .backColour = isCaption ? colours::face : colours::usual,
+            .replacesAtStart = true};
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ void DealBoxes::addBoxes(Container& surface) {
         boxes_.emplace(field, box);
         box.onGotFocus(errorTitle, [this, field] { txtOrv_GotFocus(field); });
         box.onKeyDown(errorTitle, [this, field](Key& key) { txtOrv_KeyDown(field, key); });
-        box.onKeyPress(errorTitle, [this, field](int& keyAscii) { txtOrv_KeyPress(field, keyAscii); });
+        box.onKeyPress(errorTitle, [field](int& keyAscii) { txtOrv_KeyPress(field, keyAscii); });
         box.onLostFocus(errorTitle, [this, field] { txtOrv_LostFocus(field); });
         passing_.watch(box, errorTitle);
     }
@@ -137,10 +138,8 @@ void DealBoxes::txtOrv_KeyDown(LogField field, Key& key) {
     }
 }
 
-void DealBoxes::txtOrv_KeyPress(LogField field, int& keyAscii) const {
-    TextBox& box = (*this)[field];
-    if (!ValidKey(keyFilter(field), keyAscii, Program::Orvlog)) return;
-    if (isTyping(keyAscii) && box.selStart() == 0) box.setText("");
+void DealBoxes::txtOrv_KeyPress(LogField field, int& keyAscii) {
+    ValidKey(keyFilter(field), keyAscii, Program::Orvlog);
 }
 
 void DealBoxes::txtOrv_LostFocus(LogField field) {

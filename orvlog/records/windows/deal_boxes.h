@@ -41,7 +41,7 @@ private:
 
     void txtOrv_GotFocus(LogField field);
     void txtOrv_KeyDown(LogField field, Key& key);
-    void txtOrv_KeyPress(LogField field, int& keyAscii) const;
+    static void txtOrv_KeyPress(LogField field, int& keyAscii);
     void txtOrv_LostFocus(LogField field);
 
     ControlArray<Label> lblOrv{"lblOrv"};

@@ -70,11 +70,9 @@ TextBox& ConditionsPanel::addDateBox(Frame& frame, Design design, const char* er
                                      const std::string& whenEmpty) {
     design.text = whenEmpty;
     design.maxLength = 10;
+    design.replacesAtStart = true;
     TextBox& box = frame.add<TextBox>(design);
-    box.onKeyPress(errorTitle, [&box](int& keyAscii) {
-        const bool accepted = ValidKey(FieldCode::Date, keyAscii, Program::Orvlog);
-        if (accepted && isTyping(keyAscii) && box.selStart() == 0) box.setText("");
-    });
+    box.onKeyPress(errorTitle, [](int& keyAscii) { ValidKey(FieldCode::Date, keyAscii, Program::Orvlog); });
     // These two take a month and day without a year.
     if (kind_ == ReportKind::Anniversaries || kind_ == ReportKind::Birthdays) return box;
 

@@ -164,7 +164,9 @@ void Keyboard::typeCharacter(Control& control, int character) {
     Window& window = control.window();
     if (window.shown()) window.onKeyPress.raise(character);
     if (character != 0 && &control != &window && window.shown()) control.onKeyPress.raise(character);
-    if (character == 0 || !window.shown() || !control.takesCharacter(character)) return;
+    if (character == 0 || !window.shown()) return;
+    control.prepareFor(character);
+    if (!window.shown() || !control.takesCharacter(character)) return;
 
     const QChar typed = toCodePoint(static_cast<char>(character));
     int key = typed.toUpper().unicode();

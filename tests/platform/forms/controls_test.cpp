@@ -53,6 +53,45 @@ TEST_F(Controls, KeyPressFiltersTypedAndPastedTextAndMaxLengthLimitsOnlyThat) {
     EXPECT_EQ(box.selStart(), 0U);
 }
 
+TEST_F(Controls, AKeyTypedAtTheStartOfABoxThatAsksForItReplacesItsTextOnceKeyPressHasLetItThrough) {
+    auto& box = add<TextBox>({.name = "box", .maxLength = 4, .replacesAtStart = true});
+    box.onKeyPress("", [](int& key) {
+        if (key == 'x') key = 0;
+        if (key == 'a') key = 'A';
+    });
+    window.show();
+    const std::pair<const char*, const char*> cases[] = {
+        {"7 8", "78"},               // the first key replaces even a full box; the next one adds to it
+        {"Right Backspace", "500"},  // once the caret has moved, keys edit
+        {"Backspace", ""},           // empties the box
+        {"Enter Esc", "1500"},       // they type nothing
+        {"X", "1500"},               // refused by KeyPress
+        {"A", "A"},                  // changed by KeyPress
+        {"Del", "500"},              // no character: it edits
+    };
+    for (const auto& [keys, expected] : cases) {
+        box.setText("1500");
+        press(keys);
+        EXPECT_EQ(box.text(), expected) << keys;
+    }
+    box.setText("1500");
+    paste("12");
+    EXPECT_EQ(box.text(), "12");
+
+    // A multi-line box, where a key at the start begins a new first line, and a locked one keep their text, as a box
+    // that does not ask for it does.
+    for (const Design& design : {Design{.multiLine = true, .replacesAtStart = true},
+                                 Design{.locked = true, .replacesAtStart = true}, Design{}}) {
+        Design named = design;
+        named.name = "other" + std::to_string(nextTop);
+        named.text = "1500";
+        auto& other = add<TextBox>(named);
+        other.setFocus();
+        press("7");
+        EXPECT_EQ(other.text(), design.locked ? "1500" : "71500") << other.name();
+    }
+}
+
 TEST_F(Controls, KeyDownCancelsEditingKeysButNeverCharacters) {
     auto& box = add<TextBox>({.name = "box", .text = "abc"});
     std::vector<std::pair<int, int>> seen;

@@ -7,8 +7,6 @@ namespace office::veq {
 namespace {
 
 constexpr int backspace = 8;
-constexpr int enter = 13;
-constexpr int escape = 27;
 
 std::string taken(Entry entry, std::string_view keys) {
     std::string text;
@@ -35,16 +33,6 @@ TEST(EntryRules, EachKindOfBoxTakesItsOwnKeys) {
     EXPECT_EQ(statusKey('u'), 'U');
     for (const int key : {backspace, int{' '}, int{'N'}}) EXPECT_EQ(statusKey(key), key);
     for (const int key : {'1', '_', '{'}) EXPECT_EQ(statusKey(key), 0);
-}
-
-TEST(EntryRules, OnlyPrintableKeysAndBackspaceReplaceAText) {
-    EXPECT_TRUE(replacesText(Entry::Text, 'a'));
-    EXPECT_TRUE(replacesText(Entry::Text, backspace));
-    EXPECT_FALSE(replacesText(Entry::Text, enter));
-    EXPECT_FALSE(replacesText(Entry::Text, escape));
-    EXPECT_FALSE(replacesText(Entry::Memo, 'a'));
-    EXPECT_TRUE(replacesText(Entry::CostAmount, '1'));
-    EXPECT_FALSE(replacesText(Entry::CostAmount, backspace));
 }
 
 TEST(EntryRules, LeavingCompletesTheText) {

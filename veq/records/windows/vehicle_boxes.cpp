@@ -13,6 +13,7 @@ void VehicleBoxes::add(Control& box, const std::string& field, std::string capti
 
 void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, const Trap& trap, std::string caption) {
     add(box, field, std::move(caption));
+    box.setReplacesAtStart(true);
     box.onGotFocus(trap, [this, &box, entry] { enter(box, entry); });
     box.onKeyDown(trap, [this, &box](Key& key) {
         // Moving the caret, or to another record, edits nothing.
@@ -21,7 +22,7 @@ void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, cons
     });
     box.onKeyPress(trap, [this, &box, entry](int& keyAscii) {
         touch(box);
-        filterKey(box, entry, keyAscii);
+        filterKey(entry, keyAscii);
     });
     box.onLostFocus(trap, [this, &box, entry] { leave(box, entry); });
     passing_.watch(box, trap);
@@ -65,11 +66,11 @@ void VehicleBoxes::enter(TextBox& box, Entry entry) {
     passing_.entered(box);
 }
 
-void VehicleBoxes::filterKey(TextBox& box, Entry entry, int& keyAscii) const {
+void VehicleBoxes::filterKey(Entry entry, int& keyAscii) const {
     if (!editable()) {
         keyAscii = 0;
-    } else if (takesKey(entry, keyAscii) && box.selStart() == 0 && replacesText(entry, keyAscii)) {
-        box.setText("");
+    } else {
+        takesKey(entry, keyAscii);
     }
 }
 

@@ -40,7 +40,7 @@ public:
 private:
     void touch(const Control& box);
     void enter(TextBox& box, Entry entry);
-    void filterKey(TextBox& box, Entry entry, int& keyAscii) const;
+    void filterKey(Entry entry, int& keyAscii) const;
     void leave(TextBox& box, Entry entry);
 
     std::map<std::string, Control&> boxes_;

@@ -181,7 +181,7 @@ void governCalculatorBox(TextBox& box, FieldCode field, const Trap& enterTrap, c
         box.setText(plainText(numberShown(box.text())));
         box.select(0);
     });
-    box.onKeyPress(trap, [&box, field](int& keyAscii) { BoxScheme::keyPress(box, field, keyAscii); });
+    BoxScheme::takeKeys(box, trap, field);
     box.onLostFocus(trap, onLeave);
 }
 

@@ -177,9 +177,11 @@ TEST_F(LogCommands, ALogThatCannotBeOpenedTakesNoDealAndLeavesExitHelpAndSetup) 
     settle();
     for (const char* box : {lastName, unitProfit}) {
         click(box);
+        const std::string entered = text(box);
         type("SMITH 1");
-        EXPECT_EQ(text(box), "") << box;
+        EXPECT_EQ(text(box), entered) << box;
     }
+    EXPECT_EQ(text(lastName), "");
     for (const char* command : {"chkDelivered", "cmdAdd", "cmdDelete", "cmdFind", "cmdSave", "mnuImportOrv",
                                 "mnuAddRec", "mnuFindRecord", "mnuDelRecord"})
         EXPECT_FALSE(control(command).enabled()) << command;

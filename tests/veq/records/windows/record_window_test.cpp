@@ -187,6 +187,31 @@ TEST_F(RecordWindow, AnEditIsCompletedAndWrittenWhenTheRecordIsLeft) {
     EXPECT_EQ(stored("A1", "DateIn"), "01/02/2003");
 }
 
+TEST_F(RecordWindow, AKeyTypedAtTheStartOfABoxReplacesItOnEveryPageButNotInAMultiLineBox) {
+    stock("A1", {{"Make", "Examplar"}, {"Discription", "RED"}, {"CostAmt1", "250.00"}});
+    start();
+    click(makeBox);
+    const std::pair<const char*, const char*> cases[] = {{"Enter", "Examplar"}, {",", "Examplar"}, {"Backspace", ""}};
+    for (const auto& [keys, expected] : cases) {
+        press("Home");
+        press(keys);
+        EXPECT_EQ(text(makeBox), expected) << keys;
+    }
+    type("Ford");
+    click("txtVeq[14]");
+    press("Home");
+    type("A ");
+
+    press("Alt+C");
+    click("txtCost[0]");
+    EXPECT_EQ(text("txtCost[0]"), "250");
+    press("Backspace");
+    EXPECT_EQ(text("txtCost[0]"), "");
+    type("300");
+    closeWindow();
+    expectStored("A1", {{"Make", "Ford"}, {"Discription", "A RED"}, {"CostAmt1", "300.00"}});
+}
+
 TEST_F(RecordWindow, PagingFromAnEmptyYearBoxChangesNoRecord) {
     startWithThree();
     press("Tab Tab PgUp");
