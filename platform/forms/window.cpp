@@ -153,7 +153,7 @@ void Window::setClientSize(Twips width, Twips height) {
 }
 
 void Window::drawPlace() {
-    for (Control* child : children()) child->drawPlace();
+    for (Control* child : children()) redrawPlaceOf(*child);
     if (!shown()) return;
     const int menuPixels = menuBar_ ? std::max(toPixels(menuHeight), menuBar_->sizeHint().height()) : 0;
     const QSize client(std::max(1, toPixels(clientWidth())), std::max(1, toPixels(clientHeight())));

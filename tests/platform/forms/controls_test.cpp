@@ -212,8 +212,10 @@ TEST_F(Controls, AProgressBarClampsItsValueAndNeverRaises) {
 TEST_F(Controls, ACaptionIsNarrowedToFitAsFarAsItStaysReadable) {
     auto& label = add<Label>({.name = "label", .text = "Amount Financed"});
     window.show();
-    label.setWidth(textWidth(label.text(), label.font()) * 3 / 4);
+    label.setWidth(textWidth(label.text(), label.font()) * 9 / 10);
     EXPECT_THAT(layoutFaults(), IsEmpty());
+    label.setWidth(textWidth(label.text(), label.font()) * 3 / 4);
+    EXPECT_THAT(layoutFaults(), ElementsAre("label draws \"Amount Financed\" small"));
     label.setWidth(200);
     EXPECT_THAT(layoutFaults(), testing::Contains("label clips \"Amount Financed\""));
 }

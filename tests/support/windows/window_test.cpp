@@ -113,6 +113,16 @@ bool clipsCaption(const Control& control) {
     return !fits(widget, withoutAccessKey(control.text()), widget.width() - mark);
 }
 
+/// A caption may be drawn smaller than the window's body text only where its own font is: never by narrowing it to fit.
+bool shrinksCaption(const Control& control) {
+    const bool isCaption = dynamic_cast<const Label*>(&control) || dynamic_cast<const Clickable*>(&control) ||
+                           dynamic_cast<const Frame*>(&control);
+    if (!isCaption || isBlank(control.text())) return false;
+    const int drawn = control.widget()->font().pixelSize();
+    const int body = toQt(Font{}).pixelSize();
+    return drawn < body && drawn < toQt(control.font()).pixelSize();
+}
+
 }  // namespace
 
 WindowTest::WindowTest(std::string_view programTitle, std::string_view programFolder) : office(programFolder) {
@@ -257,6 +267,7 @@ std::vector<std::string> WindowTest::layoutFaults() {
         if (!takesRoom(*control)) continue;
         const QRect ink = inkOf(*control).adjusted(slack, slack, -slack, -slack);
         if (clipsCaption(*control)) faults.push_back(control->name() + " clips \"" + control->text() + "\"");
+        if (shrinksCaption(*control)) faults.push_back(control->name() + " draws \"" + control->text() + "\" small");
         if (sticksOut(*control, slack)) faults.push_back(control->name() + " sticks out");
         if (hasNarrowDropDown(*control)) faults.push_back(control->name() + " has a narrow drop-down button");
         for (const Control* earlier : control->container()->children()) {
