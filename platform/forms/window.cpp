@@ -38,7 +38,7 @@ private:
 Window::Window(const Design& design) : Container(this, design, new Shell), client_(new QWidget(widget())) {
     static_cast<Shell*>(widget())->owner = this;
     state_.visible = false;
-    centred_ = left() == 0 && top() == 0;
+    if (left() == 0 && top() == 0) centre();
     Window::drawText();
     drawLook();
 }
@@ -137,15 +137,21 @@ void Window::discard() {
 void Window::move(Rect place) {
     const Rect was = std::exchange(state_.at, place);
     if (place.left != was.left || place.top != was.top) centred_ = false;
+    if (centred_) state_.at = centredOnScreen(place);
     drawPlace();
     if (loaded() && (place.width != was.width || place.height != was.height)) onResize.raise();
 }
 
 void Window::centre() {
-    state_.at.left = (screen().width - width()) / 2;
-    state_.at.top = (screen().height - height()) / 2;
+    state_.at = centredOnScreen(state_.at);
     centred_ = true;
     drawPlace();
+}
+
+Rect Window::centredOnScreen(Rect place) {
+    place.left = (screen().width - place.width) / 2;
+    place.top = (screen().height - place.height) / 2;
+    return place;
 }
 
 void Window::setClientSize(Twips width, Twips height) {

@@ -1,5 +1,8 @@
+#include <QWidget>
+
 #include "platform/files/file_system.h"
 #include "platform/forms/file_lists.h"
+#include "platform/forms/native/drawing.h"
 #include "platform/runtime/text.h"
 #include "tests/support/windows/window_test.h"
 
@@ -218,6 +221,20 @@ TEST_F(Controls, ACaptionIsNarrowedToFitAsFarAsItStaysReadable) {
     EXPECT_THAT(layoutFaults(), ElementsAre("label draws \"Amount Financed\" small"));
     label.setWidth(200);
     EXPECT_THAT(layoutFaults(), testing::Contains("label clips \"Amount Financed\""));
+}
+
+TEST_F(Controls, AWindowStaysCentredUntilItIsPlacedEvenWhereItWasDesigned) {
+    Window dialog({.name = "dialog", .at = {0, 0, 4000, 3000}});
+    dialog.show();
+    EXPECT_EQ(dialog.rect(), (Rect{6000, 3000, 4000, 3000}));
+    dialog.resize(8000, 5000);
+    EXPECT_EQ(dialog.rect(), (Rect{4000, 2000, 8000, 5000}));
+    EXPECT_EQ(dialog.widget()->pos(), workArea().topLeft() + QPoint(toPixels(4000), toPixels(2000)));
+
+    dialog.move({0, 0, 16000, 8000});
+    EXPECT_EQ(dialog.widget()->pos(), workArea().topLeft());
+    dialog.resize(10000, 6000);
+    EXPECT_EQ(dialog.rect(), (Rect{0, 0, 10000, 6000}));
 }
 
 }  // namespace
