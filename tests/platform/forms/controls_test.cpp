@@ -1,3 +1,4 @@
+#include <QPushButton>
 #include <QWidget>
 
 #include "platform/files/file_system.h"
@@ -221,6 +222,21 @@ TEST_F(Controls, ACaptionIsNarrowedToFitAsFarAsItStaysReadable) {
     EXPECT_THAT(layoutFaults(), ElementsAre("label draws \"Amount Financed\" small"));
     label.setWidth(200);
     EXPECT_THAT(layoutFaults(), testing::Contains("label clips \"Amount Financed\""));
+}
+
+TEST_F(Controls, ATallButtonBreaksItsCaptionInTwoLinesBeforeItNarrowsIt) {
+    auto& tall = window.add<Button>({.name = "tall", .at = {100, 100, 860, 460}, .text = "&Save and Exit"});
+    auto& low = window.add<Button>({.name = "low", .at = {1100, 100, 860, 330}, .text = "&Save and Exit"});
+    auto& fitting = window.add<Button>({.name = "fitting", .at = {2100, 100, 1800, 460}, .text = "&Save and Exit"});
+    window.show();
+    const auto drawn = [](const Button& button) { return qobject_cast<QPushButton*>(button.widget())->text(); };
+
+    EXPECT_EQ(drawn(tall).count(u'\n'), 1);
+    EXPECT_EQ(tall.widget()->font(), toQt(tall.font()));
+    EXPECT_EQ(drawn(low), "&Save and Exit");
+    EXPECT_LT(low.widget()->font().stretch(), QFont::Unstretched);
+    EXPECT_EQ(drawn(fitting), "&Save and Exit");
+    EXPECT_THAT(layoutFaults(), ElementsAre("low draws \"&Save and Exit\" small"));
 }
 
 TEST_F(Controls, AWindowStaysCentredUntilItIsPlacedEvenWhereItWasDesigned) {

@@ -1,5 +1,6 @@
 #include "tests/support/windows/window_test.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -110,7 +111,12 @@ bool clipsCaption(const Control& control) {
     }
     if (!dynamic_cast<const Clickable*>(&control)) return false;
     const int mark = dynamic_cast<const Checkable*>(&control) ? toPixels(205) : 0;
-    return !fits(widget, withoutAccessKey(control.text()), widget.width() - mark);
+    // A tall button may show its caption in two lines.
+    QString drawn = qobject_cast<const QAbstractButton*>(&widget)->text();
+    drawn.replace(QStringLiteral("&&"), QChar(1)).remove(u'&').replace(QChar(1), u'&');
+    const int lines = static_cast<int>(drawn.count(u'\n')) + 1;
+    return !fits(widget, drawn, widget.width() - mark) ||
+           (lines > 1 && lines * widget.fontMetrics().height() > widget.height());
 }
 
 /// A caption may be drawn smaller than the window's body text only where its own font is: never by narrowing it to fit.
