@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -237,6 +238,28 @@ TEST_F(Controls, ATallButtonBreaksItsCaptionInTwoLinesBeforeItNarrowsIt) {
     EXPECT_LT(low.widget()->font().stretch(), QFont::Unstretched);
     EXPECT_EQ(drawn(fitting), "&Save and Exit");
     EXPECT_THAT(layoutFaults(), ElementsAre("low draws \"&Save and Exit\" small"));
+}
+
+TEST_F(Controls, AnUnderlinedHeadingDrawsItsRuleToItsRightEdge) {
+    const Font underlined = {.bold = true, .underline = true};
+    auto& heading =
+        window.add<Label>({.name = "heading", .at = {100, 100, 5000, 300}, .text = "TITLE    ", .font = underlined});
+    auto& plain = window.add<Label>({.name = "plain", .at = {100, 500, 5000, 300}, .text = "TITLE    "});
+    window.show();
+    const auto inkWidth = [](const Label& label) {
+        const auto& drawn = *qobject_cast<QLabel*>(label.widget());
+        return drawn.fontMetrics().horizontalAdvance(drawn.text());
+    };
+    const int space = heading.widget()->fontMetrics().horizontalAdvance(u' ');
+
+    for (const Twips width : {5500, 3000}) {
+        heading.setWidth(width);
+        plain.setWidth(width);
+        EXPECT_GT(inkWidth(heading), toPixels(width) - 2 * space) << width;
+        EXPECT_LE(inkWidth(heading), toPixels(width)) << width;
+        EXPECT_LT(inkWidth(plain), toPixels(width) / 2) << width;
+    }
+    EXPECT_EQ(heading.text(), "TITLE    ");
 }
 
 TEST_F(Controls, AWindowStaysCentredUntilItIsPlacedEvenWhereItWasDesigned) {
