@@ -38,7 +38,8 @@ private:
 Window::Window(const Design& design) : Container(this, design, new Shell), client_(new QWidget(widget())) {
     static_cast<Shell*>(widget())->owner = this;
     state_.visible = false;
-    if (left() == 0 && top() == 0) centre();
+    centred_ = left() == 0 && top() == 0;
+    if (centred_) state_.at = centredOnScreen(state_.at);
     Window::drawText();
     drawLook();
 }

@@ -112,7 +112,7 @@ bool clipsCaption(const Control& control) {
     if (!dynamic_cast<const Clickable*>(&control)) return false;
     const int mark = dynamic_cast<const Checkable*>(&control) ? toPixels(205) : 0;
     // A tall button may show its caption in two lines.
-    QString drawn = qobject_cast<const QAbstractButton*>(&widget)->text();
+    QString drawn = static_cast<const QAbstractButton&>(widget).text();
     drawn.replace(QStringLiteral("&&"), QChar(1)).remove(u'&').replace(QChar(1), u'&');
     const int lines = static_cast<int>(drawn.count(u'\n')) + 1;
     return !fits(widget, drawn, widget.width() - mark) ||
