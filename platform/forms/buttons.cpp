@@ -70,7 +70,12 @@ void Button::drawLook() {
 }
 
 void Button::fitFont() {
-    setFittingFont(button(), font(), withoutAccessKey(text()), button().width() - toPixels(70));
+    constexpr Twips sideMargins = 70;
+    constexpr Twips edges = 30;
+    const QSize room(button().width() - toPixels(sideMargins), button().height() - toPixels(edges));
+    const FittedCaption caption = fitCaption(text(), toQt(font()), room);
+    button().setText(caption.forQt);
+    setFittingFont(button(), font(), caption.shown, room.width());
 }
 
 bool Button::takeAccessKey(char letter) {

@@ -170,7 +170,13 @@ Rect Container::room() const {
 
 void Container::drawPlace() {
     Control::drawPlace();
-    for (Control* child : children_) child->drawPlace();
+    for (Control* child : children_) redrawPlaceOf(*child);
+}
+
+void Container::redrawPlaceOf(Control& child) {
+    const QSize was = child.widget()->size();
+    child.drawPlace();
+    if (child.widget()->size() != was) child.fitFont();
 }
 
 Control& Container::adopt(std::unique_ptr<Control> control) {

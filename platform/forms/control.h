@@ -159,6 +159,9 @@ protected:
     virtual Rect room() const;
     /// The children too, since the room that they are cut to may have changed.
     void drawPlace() override;
+    /// Draws a child's place again, and fits its font to the room that it now has: a child added before its window
+    /// had its size was fitted to what little of it could be seen then.
+    static void redrawPlaceOf(Control& child);
 
 private:
     friend class Control;

@@ -43,10 +43,19 @@ void Label::drawLook() {
     labelOf(*this).setAlignment(toQt(align()) | (state_.multiLine ? Qt::AlignTop : Qt::AlignVCenter));
 }
 
+/// A heading underlined through its trailing blanks draws its rule to the label's right edge, however far the label
+/// was widened for the screen.
 void Label::fitFont() {
     QLabel& label = labelOf(*this);
     if (state_.multiLine) return Control::fitFont();
-    setFittingFont(label, font(), label.text(), label.contentsRect().width() - label.indent());
+    const QString caption = toQt(text());
+    const int room = label.contentsRect().width() - label.indent();
+    setFittingFont(label, font(), caption, room);
+    if (!font().underline || align() != Align::Left || !caption.endsWith(u' ')) return;
+    const QFontMetricsF metrics(label.font());
+    const auto blanks = static_cast<qsizetype>((room - metrics.horizontalAdvance(caption)) /
+                                               std::max(1.0, metrics.horizontalAdvance(u' ')));
+    label.setText(caption + QString(std::max<qsizetype>(0, blanks), u' '));
 }
 
 Line::Line(Container& container, const Design& design) : Control(container, design, new QWidget) {

@@ -39,6 +39,7 @@ Window::Window(const Design& design) : Container(this, design, new Shell), clien
     static_cast<Shell*>(widget())->owner = this;
     state_.visible = false;
     centred_ = left() == 0 && top() == 0;
+    if (centred_) state_.at = centredOnScreen(state_.at);
     Window::drawText();
     drawLook();
 }
@@ -137,15 +138,21 @@ void Window::discard() {
 void Window::move(Rect place) {
     const Rect was = std::exchange(state_.at, place);
     if (place.left != was.left || place.top != was.top) centred_ = false;
+    if (centred_) state_.at = centredOnScreen(place);
     drawPlace();
     if (loaded() && (place.width != was.width || place.height != was.height)) onResize.raise();
 }
 
 void Window::centre() {
-    state_.at.left = (screen().width - width()) / 2;
-    state_.at.top = (screen().height - height()) / 2;
+    state_.at = centredOnScreen(state_.at);
     centred_ = true;
     drawPlace();
+}
+
+Rect Window::centredOnScreen(Rect place) {
+    place.left = (screen().width - place.width) / 2;
+    place.top = (screen().height - place.height) / 2;
+    return place;
 }
 
 void Window::setClientSize(Twips width, Twips height) {
@@ -153,7 +160,7 @@ void Window::setClientSize(Twips width, Twips height) {
 }
 
 void Window::drawPlace() {
-    for (Control* child : children()) child->drawPlace();
+    for (Control* child : children()) redrawPlaceOf(*child);
     if (!shown()) return;
     const int menuPixels = menuBar_ ? std::max(toPixels(menuHeight), menuBar_->sizeHint().height()) : 0;
     const QSize client(std::max(1, toPixels(clientWidth())), std::max(1, toPixels(clientHeight())));

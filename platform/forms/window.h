@@ -21,7 +21,8 @@ namespace office {
 ///     theWindow<frmKesta>().show();     // modeless: kept by the platform until it unloads
 ///
 /// Width and height include a notional frame, and the menu bar where there is one. A window is centred on the screen
-/// until its left or top is set.
+/// until its left or top is set; while it is centred, they read where it stands, so that a window designed at 0, 0
+/// and moved there stands there.
 class Window : public Container {
 public:
     static constexpr Twips frameWidth = 120;
@@ -84,13 +85,14 @@ private:
     void drawPlace() override;
     void drawFlags() override;
 
+    static Rect centredOnScreen(Rect place);
     QMenuBar& menuBar();
     void appear(bool modal);
     void discard();
     void resizedByUser();
 
     Stage stage_ = Stage::Designed;
-    bool centred_ = true;
+    bool centred_ = false;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     std::vector<std::unique_ptr<Control>> owned_;

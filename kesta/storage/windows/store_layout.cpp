@@ -11,7 +11,8 @@ constexpr Twips listWidth = 1780;
 constexpr Twips boxHeight = 330;
 constexpr Twips captionHeight = 210;
 
-// The buttons stand in three columns to the right of the list.
+// The buttons stand in three columns to the right of the list. "By Date" leads the last row, of the commands that
+// work on the whole list, and its frame opens above it.
 constexpr Twips firstColumn = 2080;
 constexpr Twips secondColumn = 3280;
 constexpr Twips thirdColumn = 4480;
@@ -21,6 +22,8 @@ constexpr Twips firstRow = 320;
 constexpr Twips secondRow = 920;
 constexpr Twips listTop = 1320;
 constexpr Twips lastRow = 4500;
+constexpr Twips rowGap = 150;
+constexpr Twips checkHeight = 255;
 
 const Font fixedPitch = {.name = "Terminal", .size = 9};
 
@@ -82,13 +85,13 @@ StorRecl::StorRecl()
                                   .enabled = false}))),
       findPanel(*this, firstColumn, listTop),
       chkDelByDT(add<CheckBox>({.name = "chkDelByDT",
-                                .at = {firstColumn, 2950, columnWidth, 255},
+                                .at = {firstColumn, lastRow + (boxHeight - checkHeight) / 2, columnWidth, checkHeight},
                                 .text = "By Date",
                                 .tip = "Delete Deals before a Selected Date",
                                 .tag = "S:W%",
                                 .enabled = false})),
       fraDelByDt(add<Frame>({.name = "fraDelByDt",
-                             .at = {firstColumn, 3250, 2320, 900},
+                             .at = {firstColumn, lastRow - rowGap - 900, 2320, 900},
                              .text = "Delete Deals before",
                              .tag = "S:H#0900W#2320",
                              .visible = false})),
@@ -103,7 +106,7 @@ StorRecl::StorRecl()
                                          .tip = "Delete All Deals Before Date Entered",
                                          .tag = "D:"})),
       ProgressBar1(fraDelByDt.add<ProgressBar>({.name = "ProgressBar1", .at = {margin, 610, 2080, 200}, .tag = "D:"})),
-      cmdRebuild(add<Button>(command(firstColumn, lastRow, "cmdRebuild", "Re&Build  Index"))),
+      cmdRebuild(add<Button>(command(secondColumn, lastRow, "cmdRebuild", "Re&Build  Index"))),
       cmdCancel(add<Button>(
           placed(thirdColumn, lastRow, columnWidth, {.name = "cmdCancel", .text = "&CANCEL", .isCancel = true}))),
       Frame1(add<Frame>({.name = "Frame1", .at = {margin, 4930, 5460, 600}, .tag = "S:"})),

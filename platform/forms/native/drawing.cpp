@@ -130,8 +130,15 @@ std::pair<std::string, std::size_t> parseCaption(std::string_view caption) {
     return {shown, key};
 }
 
+/// The widest line.
 int widthOf(const QString& text, const QFont& font) {
     return QFontMetrics(font).size(0, text).width();
+}
+
+QString toQtCaption(std::string_view shown, std::size_t key) {
+    const auto escaped = [](std::string_view part) { return toQt(replaceAll(part, "&", "&&")); };
+    if (key == std::string::npos) return escaped(shown);
+    return escaped(shown.substr(0, key)) + u'&' + escaped(shown.substr(key));
 }
 
 }  // namespace
@@ -157,9 +164,27 @@ std::string fromQt(const QString& text) {
 
 QString toQtCaption(std::string_view caption) {
     const auto [shown, key] = parseCaption(caption);
-    const auto escaped = [](std::string_view part) { return toQt(replaceAll(part, "&", "&&")); };
-    if (key == std::string::npos) return escaped(shown);
-    return escaped(shown.substr(0, key)) + u'&' + escaped(shown.substr(key));
+    return toQtCaption(shown, key);
+}
+
+FittedCaption fitCaption(std::string_view caption, const QFont& font, QSize room) {
+    auto [shown, key] = parseCaption(caption);
+    const QString oneLine = toQt(shown);
+    const bool twoLinesFit = 2 * QFontMetrics(font).height() <= room.height();
+    if (widthOf(oneLine, font) <= room.width() || !twoLinesFit) return {toQtCaption(shown, key), oneLine};
+
+    std::size_t bestBreak = std::string::npos;
+    int narrowest = widthOf(oneLine, font);
+    for (std::size_t at = shown.find(' '); at != std::string::npos; at = shown.find(' ', at + 1)) {
+        std::string lines = shown;
+        lines[at] = '\n';
+        if (const int width = widthOf(toQt(lines), font); width < narrowest) {
+            narrowest = width;
+            bestBreak = at;
+        }
+    }
+    if (bestBreak != std::string::npos) shown[bestBreak] = '\n';
+    return {toQtCaption(shown, key), toQt(shown)};
 }
 
 QString withoutAccessKey(std::string_view caption) {

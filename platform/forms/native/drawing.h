@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ std::string fromQt(const QString& text);
 QString toQtCaption(std::string_view caption);
 /// As it appears on the screen.
 QString withoutAccessKey(std::string_view caption);
+
+struct FittedCaption {
+    QString forQt;
+    QString shown;
+};
+/// A caption too wide for its room is broken at the blank that leaves its longer line shortest, where the room is
+/// high enough for two lines, as a tall button shows it.
+FittedCaption fitCaption(std::string_view caption, const QFont& font, QSize room);
 /// In upper case; 0 when there is none.
 char accessKeyOf(std::string_view caption);
 

@@ -1,5 +1,10 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
 #include "platform/files/file_system.h"
 #include "platform/forms/file_lists.h"
+#include "platform/forms/native/drawing.h"
 #include "platform/runtime/text.h"
 #include "tests/support/windows/window_test.h"
 
@@ -251,10 +256,63 @@ TEST_F(Controls, AProgressBarClampsItsValueAndNeverRaises) {
 TEST_F(Controls, ACaptionIsNarrowedToFitAsFarAsItStaysReadable) {
     auto& label = add<Label>({.name = "label", .text = "Amount Financed"});
     window.show();
-    label.setWidth(textWidth(label.text(), label.font()) * 3 / 4);
+    label.setWidth(textWidth(label.text(), label.font()) * 9 / 10);
     EXPECT_THAT(layoutFaults(), IsEmpty());
+    label.setWidth(textWidth(label.text(), label.font()) * 3 / 4);
+    EXPECT_THAT(layoutFaults(), ElementsAre("label draws \"Amount Financed\" small"));
     label.setWidth(200);
     EXPECT_THAT(layoutFaults(), testing::Contains("label clips \"Amount Financed\""));
+}
+
+TEST_F(Controls, ATallButtonBreaksItsCaptionInTwoLinesBeforeItNarrowsIt) {
+    auto& tall = window.add<Button>({.name = "tall", .at = {100, 100, 860, 460}, .text = "&Save and Exit"});
+    auto& low = window.add<Button>({.name = "low", .at = {1100, 100, 860, 330}, .text = "&Save and Exit"});
+    auto& fitting = window.add<Button>({.name = "fitting", .at = {2100, 100, 1800, 460}, .text = "&Save and Exit"});
+    window.show();
+    const auto drawn = [](const Button& button) { return qobject_cast<QPushButton*>(button.widget())->text(); };
+
+    EXPECT_EQ(drawn(tall).count(u'\n'), 1);
+    EXPECT_EQ(tall.widget()->font(), toQt(tall.font()));
+    EXPECT_EQ(drawn(low), "&Save and Exit");
+    EXPECT_LT(low.widget()->font().stretch(), QFont::Unstretched);
+    EXPECT_EQ(drawn(fitting), "&Save and Exit");
+    EXPECT_THAT(layoutFaults(), ElementsAre("low draws \"&Save and Exit\" small"));
+}
+
+TEST_F(Controls, AnUnderlinedHeadingDrawsItsRuleToItsRightEdge) {
+    const Font underlined = {.bold = true, .underline = true};
+    auto& heading =
+        window.add<Label>({.name = "heading", .at = {100, 100, 5000, 300}, .text = "TITLE    ", .font = underlined});
+    auto& plain = window.add<Label>({.name = "plain", .at = {100, 500, 5000, 300}, .text = "TITLE    "});
+    window.show();
+    const auto inkWidth = [](const Label& label) {
+        const auto& drawn = *qobject_cast<QLabel*>(label.widget());
+        return drawn.fontMetrics().horizontalAdvance(drawn.text());
+    };
+    const int space = heading.widget()->fontMetrics().horizontalAdvance(u' ');
+
+    for (const Twips width : {5500, 3000}) {
+        heading.setWidth(width);
+        plain.setWidth(width);
+        EXPECT_GT(inkWidth(heading), toPixels(width) - 2 * space) << width;
+        EXPECT_LE(inkWidth(heading), toPixels(width)) << width;
+        EXPECT_LT(inkWidth(plain), toPixels(width) / 2) << width;
+    }
+    EXPECT_EQ(heading.text(), "TITLE    ");
+}
+
+TEST_F(Controls, AWindowStaysCentredUntilItIsPlacedEvenWhereItWasDesigned) {
+    Window dialog({.name = "dialog", .at = {0, 0, 4000, 3000}});
+    dialog.show();
+    EXPECT_EQ(dialog.rect(), (Rect{6000, 3000, 4000, 3000}));
+    dialog.resize(8000, 5000);
+    EXPECT_EQ(dialog.rect(), (Rect{4000, 2000, 8000, 5000}));
+    EXPECT_EQ(dialog.widget()->pos(), workArea().topLeft() + QPoint(toPixels(4000), toPixels(2000)));
+
+    dialog.move({0, 0, 16000, 8000});
+    EXPECT_EQ(dialog.widget()->pos(), workArea().topLeft());
+    dialog.resize(10000, 6000);
+    EXPECT_EQ(dialog.rect(), (Rect{0, 0, 10000, 6000}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/windows/window_test.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -110,7 +111,22 @@ bool clipsCaption(const Control& control) {
     }
     if (!dynamic_cast<const Clickable*>(&control)) return false;
     const int mark = dynamic_cast<const Checkable*>(&control) ? toPixels(205) : 0;
-    return !fits(widget, withoutAccessKey(control.text()), widget.width() - mark);
+    // A tall button may show its caption in two lines.
+    QString drawn = static_cast<const QAbstractButton&>(widget).text();
+    drawn.replace(QStringLiteral("&&"), QChar(1)).remove(u'&').replace(QChar(1), u'&');
+    const int lines = static_cast<int>(drawn.count(u'\n')) + 1;
+    return !fits(widget, drawn, widget.width() - mark) ||
+           (lines > 1 && lines * widget.fontMetrics().height() > widget.height());
+}
+
+/// A caption may be drawn smaller than the window's body text only where its own font is: never by narrowing it to fit.
+bool shrinksCaption(const Control& control) {
+    const bool isCaption = dynamic_cast<const Label*>(&control) || dynamic_cast<const Clickable*>(&control) ||
+                           dynamic_cast<const Frame*>(&control);
+    if (!isCaption || isBlank(control.text())) return false;
+    const int drawn = control.widget()->font().pixelSize();
+    const int body = toQt(Font{}).pixelSize();
+    return drawn < body && drawn < toQt(control.font()).pixelSize();
 }
 
 }  // namespace
@@ -257,6 +273,7 @@ std::vector<std::string> WindowTest::layoutFaults() {
         if (!takesRoom(*control)) continue;
         const QRect ink = inkOf(*control).adjusted(slack, slack, -slack, -slack);
         if (clipsCaption(*control)) faults.push_back(control->name() + " clips \"" + control->text() + "\"");
+        if (shrinksCaption(*control)) faults.push_back(control->name() + " draws \"" + control->text() + "\" small");
         if (sticksOut(*control, slack)) faults.push_back(control->name() + " sticks out");
         if (hasNarrowDropDown(*control)) faults.push_back(control->name() + " has a narrow drop-down button");
         for (const Control* earlier : control->container()->children()) {

@@ -57,7 +57,8 @@ public:
     static std::string focused();
     static std::string front();
     /// The front window's visible controls that overlap, reach outside their container or window, clip their caption,
-    /// or have a drop-down button that is narrow beside their font.
+    /// draw it in a font smaller than the window's body text (where their own font is not), or have a drop-down button
+    /// that is narrow beside their font.
     static std::vector<std::string> layoutFaults();
 
     /// Announce boxes in the order in which they will come, before the step that brings them.

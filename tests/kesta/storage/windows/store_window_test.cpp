@@ -49,6 +49,12 @@ TEST_F(StoreWindowTest, FitsEveryShapeOfScreen) {
             control("fraLName").setVisible(true);
             control("fraDelByDt").setVisible(true);
             EXPECT_THAT(layoutFaults(), IsEmpty());
+            // "By Date" stands in the row of the commands below its frame, not alone in the space that the hidden
+            // panels leave.
+            const Rect byDate = control("chkDelByDT").rect();
+            const Rect cancel = control("cmdCancel").rect();
+            EXPECT_LT(std::abs(byDate.top + byDate.height / 2 - (cancel.top + cancel.height / 2)), byDate.height / 4);
+            EXPECT_LT(byDate.top - control("fraDelByDt").rect().bottom(), cancel.height);
             whenShown("frmPath", [] {
                 EXPECT_THAT(layoutFaults(), IsEmpty());
                 closeWindow();

@@ -83,6 +83,20 @@ TEST_F(ReportWindowTest, EachKindOffersItsConditionsAndFillsItsListAndItsFile) {
     EXPECT_THAT(ScratchOffice::printouts(), IsEmpty());
 }
 
+TEST_F(ReportWindowTest, ColumnHeadsAreDrawnInTheWindowsTypeOnEveryScreen) {
+    for (const int pixels : screenPixelHeights) {
+        endProgram();
+        setScreen({16000, 9000}, pixels);
+        start();
+        for (const ReportKind kind : {ReportKind::KSLog, ReportKind::GrossSales, ReportKind::Commissions}) {
+            inReport(kind, [&] {
+                press("Alt+O");
+                EXPECT_THAT(layoutFaults(), IsEmpty()) << pixels;
+            });
+        }
+    }
+}
+
 TEST_F(ReportWindowTest, DatesAreReplacedByTypingAndCompletedOnLeaving) {
     start();
     inReport(ReportKind::GrossSales, [this] {

@@ -95,6 +95,18 @@ TEST_F(StockReportWindow, TheControlsFollowEachOther) {
     EXPECT_THAT(office.printouts(), ElementsAre(AllOf(StartsWith("    USED"), HasSubstr("DATE-IN   INVOICE"))));
 }
 
+TEST_F(StockReportWindow, FitsEveryScreenInTheRecordWindowsType) {
+    for (const int pixels : screenPixelHeights) {
+        endProgram();
+        setScreen({16000, 9000}, pixels);
+        start();
+        press("Ctrl+L");
+        for (const char* name : {"chk1Line", "optReport[1]", "OptSort[1]"}) click(name);
+        EXPECT_THAT(layoutFaults(), IsEmpty()) << pixels;
+        press("Esc");
+    }
+}
+
 TEST_F(StockReportWindow, ASortCodeIsSavedUncheckedAndCheckedOnPrinting) {
     press("Ctrl+L");
     click("OptSort[1]");
