@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/runtime/numbers.h"
@@ -15,6 +16,8 @@ constexpr int currencyDecimals = 4;
 constexpr int singleDigits = 7;
 constexpr int doubleDigits = 15;
 constexpr auto nowhere = std::string_view::npos;
+constexpr auto scientificForm = std::chars_format::scientific;
+
 
 struct Picture {
     explicit Picture(std::string_view picture) {
@@ -45,12 +48,23 @@ struct Picture {
     int mostDecimals = 0;
 };
 
-/// A report sets its figures by the same few pictures, mostly several in a row.
+/// A report sets its figures by a few pictures in turn, so each is read once.
 const Picture& layoutOf(std::string_view picture) {
-    thread_local std::string lastText;
-    thread_local Picture last(lastText);
-    if (picture != lastText) last = Picture(lastText = picture);
-    return last;
+    struct Known {
+        std::string text;
+        Picture layout{text};
+    };
+    constexpr std::size_t kept = 8;
+    thread_local std::array<Known, kept> known;
+    thread_local std::size_t next = 0;
+    for (const Known& each : known) {
+        if (each.text == picture) return each.layout;
+    }
+    // The layout's views point into the text, which stays in its place.
+    Known& replaced = known[next++ % kept];
+    replaced.text = picture;
+    replaced.layout = Picture(replaced.text);
+    return replaced.layout;
 }
 
 void groupThousands(std::string& digits) {
@@ -73,14 +87,27 @@ Decimal::Decimal(std::string signedDigits, int exponent)
 
 Decimal Decimal::withSignificantDigits(double value, int count) {
     std::array<char, 32> buffer{};
-    std::to_chars(buffer.begin(), buffer.end(), checked(value), std::chars_format::scientific, count - 1);
-    const std::string_view scientific = buffer.data();
+    const auto written = [&buffer](std::to_chars_result result) {
+        return std::string_view(buffer.data(), result.ptr);
+    };
+    // The shortest text that reads back as the value is also its rounding to as many digits as it has or more, for
+    // such texts lie farther apart than a double's neighbours do; only the tiniest doubles have neighbours farther off.
+    std::string_view scientific = written(std::to_chars(buffer.begin(), buffer.end(), checked(value), scientificForm));
+    const auto digitCount = std::ranges::count_if(scientific.substr(0, scientific.find('e')), isDigit);
+    if (digitCount > count || std::fpclassify(value) == FP_SUBNORMAL)
+        scientific = written(std::to_chars(buffer.begin(), buffer.end(), value, scientificForm, count - 1));
+
     const auto point = scientific.find('.');
-    const auto mark = scientific.find('e');
-    std::string_view decimals = scientific.substr(point + 1, mark - point - 1);
-    decimals = decimals.substr(0, decimals.find_last_not_of('0') + 1);
-    return {std::string(scientific.substr(0, point)).append(decimals),
-            std::stoi(std::string(scientific.substr(mark + 1))) - static_cast<int>(decimals.size())};
+    const auto exponentAt = scientific.find('e');
+    std::string digits;
+    for (const char character : scientific.substr(0, exponentAt))
+        if (character != '.') digits += character;
+    const int decimals = point < exponentAt ? static_cast<int>(exponentAt - point - 1) : 0;
+    std::string_view exponentText = scientific.substr(exponentAt + 1);
+    if (exponentText.starts_with('+')) exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.begin(), exponentText.end(), exponent);
+    return {std::move(digits), exponent - decimals};
 }
 
 void Decimal::roundTo(int decimals) {
