@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/runtime/numbers.h"
@@ -67,13 +68,17 @@ const Picture& layoutOf(std::string_view picture) {
     return replaced.layout;
 }
 
-void groupThousands(std::string& digits) {
-    for (auto position = digits.size(); position > 3;) digits.insert(position -= 3, 1, ',');
-}
-
 }  // namespace
 
-Decimal::Decimal(Currency amount) : Decimal(std::to_string(amount.units()), -currencyDecimals) {}
+Decimal::Decimal(Currency amount) : negative_(amount.units() < 0) {
+    std::array<char, 24> buffer{};
+    const std::int64_t units = amount.units();
+    const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    if (magnitude == 0) return;
+    const std::string_view written(buffer.data(), std::to_chars(buffer.begin(), buffer.end(), magnitude).ptr);
+    point_ = static_cast<int>(written.size()) - currencyDecimals;
+    digits_ = written.substr(0, written.find_last_not_of('0') + 1);
+}
 Decimal::Decimal(double value) : Decimal(withSignificantDigits(value, doubleDigits)) {}
 Decimal::Decimal(float value) : Decimal(withSignificantDigits(value, singleDigits)) {}
 
@@ -139,18 +144,34 @@ std::string Decimal::fractionDigits() const {
 std::string Format(Decimal value, std::string_view picture) {
     const Picture& layout = layoutOf(picture);
     value.roundTo(layout.mostDecimals);
+    const std::string_view digits = value.digits_;
+    const int point = value.point_;
 
-    std::string whole = value.wholeDigits();
-    if (whole.size() < layout.leastWholeDigits) whole.insert(0, layout.leastWholeDigits - whole.size(), '0');
-    if (layout.grouped) groupThousands(whole);
-    std::string fraction = value.fractionDigits();
-    if (fraction.size() < layout.leastDecimals) fraction.resize(layout.leastDecimals, '0');
+    // The whole places are the digits before the point, and the zeros that stand for the rest, at the least so many.
+    const auto wholeCount = static_cast<std::size_t>(std::max(point, 0));
+    const std::size_t width = std::max(wholeCount, layout.leastWholeDigits);
+    const std::size_t leadingZeros = width - wholeCount;
+    const std::string_view fraction =
+        point < 0 ? digits : digits.substr(std::min(static_cast<std::size_t>(point), digits.size()));
+    const auto zerosAfterPoint = static_cast<std::size_t>(std::max(-point, 0));
 
-    std::string text = std::move(whole);
-    if (layout.hasPoint) (text += '.') += fraction;
-    if (!layout.prefix.empty()) text.insert(0, layout.prefix);
+    std::string text;
+    text.reserve(1 + layout.prefix.size() + width * 4 / 3 + 1 + zerosAfterPoint + fraction.size() +
+                 layout.leastDecimals + layout.suffix.size());
+    if (value.negative_ && !digits.empty()) text += '-';
+    text += layout.prefix;
+    for (std::size_t place = 0; place < width; ++place) {
+        if (layout.grouped && place > 0 && (width - place) % 3 == 0) text += ',';
+        const std::size_t digit = place - leadingZeros;
+        text += place < leadingZeros || digit >= digits.size() ? '0' : digits[digit];
+    }
+    if (layout.hasPoint) {
+        text += '.';
+        const std::size_t start = text.size();
+        text.append(zerosAfterPoint, '0').append(fraction);
+        if (text.size() - start < layout.leastDecimals) text.resize(start + layout.leastDecimals, '0');
+    }
     text += layout.suffix;
-    if (value.negative_ && !value.digits_.empty()) text.insert(0, 1, '-');
     return text;
 }
 
