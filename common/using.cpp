@@ -7,7 +7,7 @@ namespace {
 
 std::size_t columnWidth(std::string_view picture) {
     const std::string_view whole = picture.substr(0, picture.find('.'));
-    const std::size_t wideFrom = contains(whole, "$") ? 9 : 8;
+    const std::size_t wideFrom = whole.find('$') != std::string_view::npos ? 9 : 8;
     return picture.size() + (whole.size() >= wideFrom ? 1 : 0);
 }
 

@@ -19,7 +19,6 @@ constexpr int doubleDigits = 15;
 constexpr auto nowhere = std::string_view::npos;
 constexpr auto scientificForm = std::chars_format::scientific;
 
-
 struct Picture {
     explicit Picture(std::string_view picture) {
         constexpr std::string_view digitPlaces = "#0.";
@@ -73,7 +72,8 @@ const Picture& layoutOf(std::string_view picture) {
 Decimal::Decimal(Currency amount) : negative_(amount.units() < 0) {
     std::array<char, 24> buffer{};
     const std::int64_t units = amount.units();
-    const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    const std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     if (magnitude == 0) return;
     const std::string_view written(buffer.data(), std::to_chars(buffer.begin(), buffer.end(), magnitude).ptr);
     point_ = static_cast<int>(written.size()) - currencyDecimals;
@@ -92,9 +92,7 @@ Decimal::Decimal(std::string signedDigits, int exponent)
 
 Decimal Decimal::withSignificantDigits(double value, int count) {
     std::array<char, 32> buffer{};
-    const auto written = [&buffer](std::to_chars_result result) {
-        return std::string_view(buffer.data(), result.ptr);
-    };
+    const auto written = [&buffer](std::to_chars_result result) { return std::string_view(buffer.data(), result.ptr); };
     // The shortest text that reads back as the value is also its rounding to as many digits as it has or more, for
     // such texts lie farther apart than a double's neighbours do; only the tiniest doubles have neighbours farther off.
     std::string_view scientific = written(std::to_chars(buffer.begin(), buffer.end(), checked(value), scientificForm));
@@ -113,6 +111,15 @@ Decimal Decimal::withSignificantDigits(double value, int count) {
     int exponent = 0;
     std::from_chars(exponentText.begin(), exponentText.end(), exponent);
     return {std::move(digits), exponent - decimals};
+}
+
+std::optional<Decimal> Decimal::ofPlainDigits(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(doubleDigits)) return std::nullopt;
+    const auto point = text.find('.');
+    std::string digits(text.substr(0, point));
+    if (point != nowhere) digits += text.substr(point + 1);
+    if (!std::ranges::all_of(digits, isDigit)) return std::nullopt;
+    return Decimal(std::move(digits), point == nowhere ? 0 : -static_cast<int>(text.size() - point - 1));
 }
 
 void Decimal::roundTo(int decimals) {
@@ -151,27 +158,31 @@ std::string Format(Decimal value, std::string_view picture) {
     const auto wholeCount = static_cast<std::size_t>(std::max(point, 0));
     const std::size_t width = std::max(wholeCount, layout.leastWholeDigits);
     const std::size_t leadingZeros = width - wholeCount;
+    const std::size_t commas = layout.grouped && width > 0 ? (width - 1) / 3 : 0;
+    const auto zerosAfterPoint = static_cast<std::size_t>(std::max(-point, 0));
     const std::string_view fraction =
         point < 0 ? digits : digits.substr(std::min(static_cast<std::size_t>(point), digits.size()));
-    const auto zerosAfterPoint = static_cast<std::size_t>(std::max(-point, 0));
+    const std::size_t decimals = std::max(zerosAfterPoint + fraction.size(), layout.leastDecimals);
+    const bool minus = value.negative_ && !digits.empty();
 
-    std::string text;
-    text.reserve(1 + layout.prefix.size() + width * 4 / 3 + 1 + zerosAfterPoint + fraction.size() +
-                 layout.leastDecimals + layout.suffix.size());
-    if (value.negative_ && !digits.empty()) text += '-';
-    text += layout.prefix;
+    std::string text(static_cast<std::size_t>(minus) + layout.prefix.size() + width + commas +
+                         (layout.hasPoint ? 1 + decimals : 0) + layout.suffix.size(),
+                     '0');
+    char* next = text.data();
+    if (minus) *next++ = '-';
+    next = std::ranges::copy(layout.prefix, next).out;
     for (std::size_t place = 0; place < width; ++place) {
-        if (layout.grouped && place > 0 && (width - place) % 3 == 0) text += ',';
+        if (commas > 0 && place > 0 && (width - place) % 3 == 0) *next++ = ',';
         const std::size_t digit = place - leadingZeros;
-        text += place < leadingZeros || digit >= digits.size() ? '0' : digits[digit];
+        if (place >= leadingZeros && digit < digits.size()) *next = digits[digit];
+        ++next;
     }
     if (layout.hasPoint) {
-        text += '.';
-        const std::size_t start = text.size();
-        text.append(zerosAfterPoint, '0').append(fraction);
-        if (text.size() - start < layout.leastDecimals) text.resize(start + layout.leastDecimals, '0');
+        *next++ = '.';
+        std::ranges::copy(fraction, next + zerosAfterPoint);
+        next += decimals;
     }
-    text += layout.suffix;
+    std::ranges::copy(layout.suffix, next);
     return text;
 }
 
