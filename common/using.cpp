@@ -14,7 +14,15 @@ std::size_t columnWidth(std::string_view picture) {
 }  // namespace
 
 std::string Using(std::string_view picture, const Decimal& value) {
-    return alignRight(Format(value, picture), columnWidth(picture));
+    // As alignRight has it, in the formatted text's own place.
+    std::string text = Format(value, picture);
+    const std::size_t width = columnWidth(picture);
+    if (text.size() < width) {
+        text.insert(0, width - text.size(), ' ');
+    } else {
+        text.resize(width);
+    }
+    return text;
 }
 
 std::string Using(std::string_view picture, std::string_view text) {
