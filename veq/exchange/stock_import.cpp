@@ -44,8 +44,8 @@ RuntimeError vehicleError(const Row& vehicle, int number, std::string_view failu
 /// What keeps the inventory from holding the item as the file gives it.
 std::string faultOf(const Field& field, std::string_view item) {
     if (contains(item, std::string_view("\0", 1))) return field.name + " holds character 0";
-    if (field.size > 0 && item.size() > field.size)
-        return field.name + " is longer than its " + std::to_string(field.size) + " characters";
+    if (field.type == FieldType::Text && field.size > 0 && item.size() > field.size)
+        return field.name + " takes at most " + std::to_string(field.size) + " characters";
     return "";
 }
 

@@ -198,15 +198,16 @@ TEST_F(StockFiles, ThePostFileIsStoredAsReadWithoutItsAccountsAndThenDeleted) {
 }
 
 TEST_F(StockFiles, APostedVehicleIsStoredAsTheFileGivesItOrNotAtAll) {
-    const std::string good = posted({{2, "P1"}, {4, "VOLKSWAGEN"}});
+    // A memo takes any length.
+    const std::string good = posted({{2, "P1"}, {4, "VOLKSWAGEN"}, {16, std::string(600, 'D')}});
     const struct {
         std::string vehicle;
         std::string named;
     } cases[] = {
-        {posted({{2, "P2"}, {4, "VOLKSWAGENXX"}}), "Vehicle P2: Make is longer than its 10 characters"},
+        {posted({{2, "P2"}, {4, "VOLKSWAGENXX"}}), "Vehicle P2: Make takes at most 10 characters"},
         {posted({{2, "P2"}, {4, std::string("MA\0ZDA", 6)}}), "Vehicle P2: Make holds character 0"},
         {posted({{1, std::string(1, '\0')}, {2, "P2"}}), "Vehicle P2: Status holds character 0"},
-        {posted({{2, "Stock P22"}}), "Vehicle Stock P22: StkNbr is longer than its 8 characters"},
+        {posted({{2, "Stock P22"}}), "Vehicle Stock P22: StkNbr takes at most 8 characters"},
         {R"("U","P2","2001")", "Vehicle P2: VEQ.PST ends inside it"},
         {R"("U")", "Vehicle without a stock number: VEQ.PST ends inside it"},
         {"\"U\",\"P2\",\"20", "Vehicle P2: VEQ.PST ends inside it"},
@@ -218,7 +219,7 @@ TEST_F(StockFiles, APostedVehicleIsStoredAsTheFileGivesItOrNotAtAll) {
         EXPECT_THAT(import(),
                     ElementsAre(AllOf(errorSaying(named), errorSaying("\r\rVEQ.PST WAS KEPT: 1 VEHICLE COULD NOT"))));
         EXPECT_EQ(openInventory().count(), 1u);
-        expectStored("P1", {{"Make", "VOLKSWAGEN"}});
+        expectStored("P1", {{"Make", "VOLKSWAGEN"}, {"Discription", std::string(600, 'D')}});
         EXPECT_TRUE(ExistFile(postFile));
     }
 
