@@ -5,7 +5,7 @@
 #include "platform/files/file_system.h"
 #include "tests/support/scratch_office.h"
 #include "veq/records/rebuild.h"
-#include "veq/records/veq_main.h"
+#include "veq/records/start_up.h"
 
 namespace office::veq {
 namespace {
@@ -31,6 +31,11 @@ protected:
     }
 
     static auto says(auto text) { return ElementsAre(testing::Field(&Message::text, text)); }
+
+    static Messages startUp() {
+        Settings settings;
+        return veq::startUp(settings);
+    }
 
     ScratchOffice office{"VEQ"};
 };
