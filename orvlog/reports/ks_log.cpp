@@ -39,9 +39,15 @@ std::string saleLine(const SoldDeal& deal) {
                    alignLeft(deal[FinanceSrc], 3)});
 }
 
+/// As Val reads it.
+Decimal figureOf(const std::string& text) {
+    if (const auto figure = Decimal::ofPlainDigits(text)) return *figure;
+    return Val(text);
+}
+
 std::string figuresLine(const SoldDeal& deal, const Income& income) {
-    return lineOf({blanks(figuresIndent), Using(termPicture, Val(deal[Term])), " ", Using(ratePicture, Val(deal[APR])),
-                   " ", income.columns()});
+    return lineOf({blanks(figuresIndent), Using(termPicture, figureOf(deal[Term])), " ",
+                   Using(ratePicture, figureOf(deal[APR])), " ", income.columns()});
 }
 
 std::string pageHeader(const PrintJob& job, const PageHead& page) {

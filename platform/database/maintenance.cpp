@@ -42,13 +42,52 @@ bool isSound(Connection& connection) {
     return check.step() && check.bytes(0) == "ok";
 }
 
-/// Whether a file that is sound and of one of the table's layouts has rows; raises for any other.
-bool hasRows(const std::string& path, const Table& table) {
-    requireContent(path);
+enum class Content { Own, Foreign, Unsound };
+
+/// Whether a file is a sound database of one of the table's layouts, another program's, or damaged or no database at
+/// all. Raises when it cannot be read, as when it is locked or its disk fails.
+Content contentOf(const std::string& path, const Table& table) {
+    try {
+        requireContent(path);
+        Connection connection(path, path);
+        if (!isSound(connection)) return Content::Unsound;
+        return hasFieldsOfEveryLayout(connection, table) ? Content::Own : Content::Foreign;
+    } catch (const RuntimeError& error) {
+        if (error.is(ErrorCode::DatabaseDamaged) || error.is(ErrorCode::NotADatabase)) return Content::Unsound;
+        throw;
+    }
+}
+
+void requireOwn(const std::string& path, const Table& table) {
+    switch (contentOf(path, table)) {
+        case Content::Own: return;
+        case Content::Foreign: throw RuntimeError(ErrorCode::NotADatabase, path);
+        case Content::Unsound: throw RuntimeError(ErrorCode::DatabaseDamaged, path);
+    }
+}
+
+/// Row for row, whatever order the files keep them in; the primary key keeps the rows of each file apart.
+bool holdSameRows(const std::string& path, const std::string& copy, const Table& table) {
     Connection connection(path, path);
-    if (!isSound(connection)) throw RuntimeError(ErrorCode::DatabaseDamaged, path);
-    if (!hasFieldsOfEveryLayout(connection, table)) throw RuntimeError(ErrorCode::NotADatabase, path);
-    return Statement(connection, sql::select(table, "1") + " LIMIT 1").step();
+    Statement(connection, "ATTACH ? AS copy").bindBytes(nativePath(copy)).step();
+    const std::string name = '"' + table.name() + '"';
+    const std::string count = "(SELECT count(*) FROM main." + name + ") = (SELECT count(*) FROM copy." + name + ")";
+    const std::string missing = "SELECT * FROM main." + name + " EXCEPT SELECT * FROM copy." + name;
+    bool same = false;
+    const auto compare = [&] {
+        Statement query(connection, "SELECT " + count + " AND NOT EXISTS (" + missing + ")");
+        same = query.step() && query.whole(0) == 1;
+    };
+    // Files of different layouts cannot be compared, and do not hold the same rows.
+    const auto failure = failureOf(compare);
+    Statement(connection, "DETACH copy").step();
+    if (failure && !failure->is(ErrorCode::DatabaseFailure)) throw RuntimeError(*failure);
+    return same;
+}
+
+void deleteDatabaseFile(std::string_view path) {
+    deleteFile(path);
+    deleteJournal(path);
 }
 
 }  // namespace
@@ -117,17 +156,23 @@ void SoleAccess::remove() const {
 }
 
 void SoleAccess::finishInterruptedReplace(std::string_view copy, const Table& table) const {
+    const std::string copyPath(copy);
+    if (folderExists(copy)) throw RuntimeError(ErrorCode::PathAccess, copy);
     if (!ExistFile(copy)) return;
-    if (!ExistFile(path_)) {
+    const bool databaseIsThere = ExistFile(path_);
+    if (databaseIsThere) requireOwn(path_, table);
+
+    switch (contentOf(copyPath, table)) {
+        case Content::Unsound: return deleteDatabaseFile(copy);
+        case Content::Foreign: throw RuntimeError(ErrorCode::NotADatabase, copy);
+        case Content::Own: break;
+    }
+    if (!databaseIsThere) {
         deleteJournal(path_);
         return renameFile(copy, path_);
     }
-    const bool databaseHasRows = hasRows(path_, table);
-    bool copyHasRows = false;
-    failureOf([&] { copyHasRows = hasRows(std::string(copy), table); });
-    if (!databaseHasRows && copyHasRows) return replaceWith(copy);
-    deleteFile(copy);
-    deleteJournal(copy);
+    if (!holdSameRows(path_, copyPath, table)) throw RuntimeError(ErrorCode::FileAlreadyExists, copy);
+    deleteDatabaseFile(copy);
 }
 
 /// After a writer was killed the file is whole only together with its journal, until it is next opened.

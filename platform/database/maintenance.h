@@ -36,11 +36,13 @@ public:
     /// Deletes the database, whatever state it is in.
     void remove() const;
 
-    /// Finishes what a compactInto `copy` and the replaceWith after it left when they were cut short. The copy gets
-    /// its name only when it is complete, and the database loses its own only to the copy, so the database holds all
-    /// the rows and the copy is stale, except where the database is missing or has no rows while the copy has some:
-    /// then the copy takes its place. Raises the database's own error, and changes nothing, when it is damaged or
-    /// has none of `table`'s layouts, for then it cannot be told which file holds the rows.
+    /// Finishes what a compactInto `copy` and the replaceWith after it left when they were cut short, and touches no
+    /// other file of that name. The copy gets its name only when it is complete, and the database loses its own only
+    /// to the copy. So the copy takes the database's place only where the database is missing and the copy is sound
+    /// and of one of `table`'s layouts; beside the database it goes only when it holds the very same rows. A copy that
+    /// is damaged or no database at all goes too. Raises, and changes nothing, for any other: the database's own error
+    /// when it is damaged or has none of the layouts, for then it cannot be told which file holds the rows; and the
+    /// copy's, naming it, for another program's database, a copy with other rows, one that cannot be read and a folder.
     void finishInterruptedReplace(std::string_view copy, const Table& table) const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace office {
 namespace {
@@ -16,8 +18,16 @@ bool isSpecial(char32_t code) {
     return code >= firstSpecial && code < firstSpecial + specials.size();
 }
 
+/// Eight bytes at a time, since every text that a report reads passes through here.
 bool isAscii(std::string_view text) {
-    return std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
+    constexpr std::uint64_t highBits = 0x8080'8080'8080'8080;
+    constexpr std::size_t wordSize = sizeof(std::uint64_t);
+    std::uint64_t word = 0;
+    for (; text.size() >= wordSize; text.remove_prefix(wordSize)) {
+        std::memcpy(&word, text.data(), wordSize);
+        if ((word & highBits) != 0) return false;
+    }
+    return std::ranges::all_of(text, [](unsigned char byte) { return byte < firstSpecial; });
 }
 
 /// The length of the multi-byte sequence at the start of the text, 0 when there is none.

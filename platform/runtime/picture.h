@@ -4,6 +4,7 @@
 // why 2.675 shows as 2.68 here where printf gives 2.67.
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ public:
     Decimal(double value);
     Decimal(float value);
     Decimal(std::integral auto whole) : Decimal(std::to_string(whole), 0) {}
+
+    /// The number that a text of up to 15 digits and one point stands for: what a double read from it gives, without
+    /// the detour. None for any other text.
+    static std::optional<Decimal> ofPlainDigits(std::string_view text);
 
     friend std::string Format(Decimal value, std::string_view picture);
     friend std::string plainText(const Decimal& value);

@@ -1,6 +1,8 @@
 #include "veq/exchange/stock_import.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "common/dates.h"
 #include "platform/files/file_system.h"
@@ -32,11 +34,36 @@ const Row& emptyVehicle() {
     return empty;
 }
 
-void readPosted(ItemReader& file, Row& vehicle) {
+/// The vehicle's failure, named by the stock number that the file gives it.
+RuntimeError vehicleError(const Row& vehicle, int number, std::string_view failure) {
+    const std::string stockNumber = trimRight(before(vehicle.text("StkNbr"), std::string_view("\0", 1)));
+    const std::string name = stockNumber.empty() ? "Vehicle without a stock number" : "Vehicle " + stockNumber;
+    return {number, name + ": " + std::string(failure)};
+}
+
+/// What keeps the inventory from holding the item as the file gives it.
+std::string faultOf(const Field& field, std::string_view item) {
+    if (contains(item, std::string_view("\0", 1))) return field.name + " holds character 0";
+    if (field.type == FieldType::Text && field.size > 0 && item.size() > field.size)
+        return field.name + " takes at most " + std::to_string(field.size) + " characters";
+    return "";
+}
+
+/// One vehicle's items, every one as it stands or none: a vehicle that the file cuts short, or that has an item the
+/// inventory would have to cut, raises once its items are read.
+Row readPosted(ItemReader& file, std::string_view fileName) {
+    Row vehicle = emptyVehicle();
+    std::string fault;
     for (const Field& field : std::span(vehicle.table().fields()).first(postedItemCount)) {
-        const std::string item = file.text();
-        if (!isBookkeeping(field.name)) store(vehicle, field.name, item);
+        std::string item;
+        if (const auto cut = failureOf([&] { item = file.text(); }))
+            throw vehicleError(vehicle, cut->number(), std::string(fileName) + " ends inside it");
+        if (isBookkeeping(field.name)) continue;
+        if (fault.empty()) fault = faultOf(field, item);
+        vehicle.set(field.name, item);
     }
+    if (!fault.empty()) throw vehicleError(vehicle, static_cast<int>(ErrorCode::ValueRefused), fault);
+    return vehicle;
 }
 
 std::string storedText(std::string_view text, Form form, Messages& badDates) {
@@ -102,36 +129,32 @@ private:
         inventory_.insert(vehicle);
     }
 
-    /// The file goes only once the inventory holds every vehicle in it; until then it is kept for another try.
+    /// The file goes only once every vehicle in it is stored; until then it is kept for another try. Only a committed
+    /// batch counts, since a failed one leaves none of its vehicles.
     void fromPostFile(const std::string& path) {
         auto file = ItemReader::open(path);
-        std::vector<Row> vehicles;
+        const std::string fileName = fileNameOf(path);
+        std::size_t stored = 0;
+        std::size_t storedInBatch = 0;
         const auto more = [&] { return !file.onlyBlankLinesLeft(); };
-        const auto readNext = [&] {
+        const auto addNext = [&] {
             progress_(++done_, 0);
-            // A vehicle that is cut short is saved with what there is of it.
-            Row& vehicle = vehicles.emplace_back(emptyVehicle());
-            failures_.attempt([&] { readPosted(file, vehicle); });
+            if (failures_.attempt([&] { addPosted(readPosted(file, fileName)); })) ++storedInBatch;
         };
-        failures_.attempt([&] {
-            writeInBatches(inventory_, more, [&] {
-                readNext();
-                failures_.attempt([&] { addPosted(vehicles.back()); });
-            });
-        });
+        failures_.attempt(
+            [&] { writeInBatches(inventory_, more, addNext, [&] { stored += std::exchange(storedInBatch, 0); }); });
         // A failure that ended the batches leaves the rest unread, and unstored.
-        while (more()) readNext();
+        for (; more(); ++done_) std::ignore = failureOf([&] { readPosted(file, fileName); });
 
-        const std::size_t unstored =
-            std::ranges::count_if(vehicles, [this](const Row& vehicle) { return !isStored(vehicle); });
-        if (unstored == 0) return deleteFile(path);
-        keptNote_ = fileNameOf(path) + " WAS KEPT: " + vehicleCount(unstored) + " COULD NOT BE STORED.";
+        if (stored == done_) return deleteFile(path);
+        keptNote_ = fileName + " WAS KEPT: " + vehicleCount(done_ - stored) + " COULD NOT BE STORED.";
     }
 
     /// A vehicle that is there already as the file gives it was stored by an import that was cut short.
     void addPosted(const Row& vehicle) {
         const auto failure = failureOf([&] { inventory_.insert(vehicle); });
-        if (failure && !(failure->is(ErrorCode::DuplicateKey) && isStored(vehicle))) throw RuntimeError(*failure);
+        if (!failure || (failure->is(ErrorCode::DuplicateKey) && isStored(vehicle))) return;
+        throw vehicleError(vehicle, failure->number(), failure->description());
     }
 
     bool isStored(const Row& vehicle) {

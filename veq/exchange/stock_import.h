@@ -18,10 +18,11 @@ struct ImportFile {
 /// The first there is of VEQ.PST, VEQ_WB.DBF and VEQ_DB.DBF.
 std::optional<ImportFile> findImportFile();
 
-/// Adds the file's vehicles and never changes one that is there. A vehicle that fails does not stop the others. The
-/// post file is deleted once the inventory holds every vehicle in it as the file gives it, and else kept; its progress
-/// has no total. Answers what to tell the user: the bad dates of the vehicles added, then the failure and whether the
-/// post file was kept.
+/// Adds the file's vehicles and never changes one that is there. A vehicle that fails does not stop the others. A
+/// posted vehicle is stored with every value as the file gives it or not at all, and the post file is deleted once
+/// the inventory holds every vehicle in it, and else kept; its progress has no total. Answers what to tell the user:
+/// the bad dates of the vehicles added, then the last failure, which names its vehicle, and whether the post file was
+/// kept.
 Messages ImportVeq(Database& inventory, const ImportFile& file, const Progress& progress);
 
 }  // namespace office::veq

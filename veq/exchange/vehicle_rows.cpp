@@ -20,7 +20,8 @@ Condition withStockNumber(std::string_view stockNumber) {
     return {"StkNbr", Is::Equal, stockNumber};
 }
 
-void writeInBatches(Database& inventory, const std::function<bool()>& more, const std::function<void()>& writeNext) {
+void writeInBatches(Database& inventory, const std::function<bool()>& more, const std::function<void()>& writeNext,
+                    const std::function<void()>& stored) {
     constexpr int rowsPerBatch = 1000;
     while (more()) {
         SkippedSteps rows;
@@ -29,6 +30,7 @@ void writeInBatches(Database& inventory, const std::function<bool()>& more, cons
                 for (int count = 0; count < rowsPerBatch && more(); ++count) writeNext();
             });
         });
+        if (stored) stored();
         rows.raiseLastFailure();
     }
 }

@@ -19,8 +19,9 @@ void store(Row& vehicle, std::string_view field, std::string_view text);
 
 Condition withStockNumber(std::string_view stockNumber);
 
-/// Calls `writeNext` while there is `more`, many rows to a transaction. A failure ends it and is raised, after the rows
-/// before it have been stored if they can be.
-void writeInBatches(Database& inventory, const std::function<bool()>& more, const std::function<void()>& writeNext);
+/// Calls `writeNext` while there is `more`, many rows to a transaction, and `stored` after each transaction that is
+/// committed. A failure ends it and is raised, after the rows before it have been stored if they can be.
+void writeInBatches(Database& inventory, const std::function<bool()>& more, const std::function<void()>& writeNext,
+                    const std::function<void()>& stored = {});
 
 }  // namespace office::veq

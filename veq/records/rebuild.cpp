@@ -25,6 +25,13 @@ std::string adviceOnTheCopy(const RuntimeError& error) {
            "TO USE IT, MOVE " + inventory + "\rTO ANOTHER FOLDER AND RENAME\r" + copy + " TO " + inventory + ".";
 }
 
+/// Whatever holds the copy's name and is not a copy that the rebuild left is the user's to look at.
+std::string adviceOnWhatIsInTheWay(const RuntimeError& error) {
+    const std::string copy(compactedCopy);
+    return "\r\r" + error.description() + "\r" + copy + " IS NOT A COPY THAT THE\rREBUILD CAN USE OR DELETE.\r" +
+           "MOVE IT TO ANOTHER FOLDER OR\rRENAME IT, AND REBUILD AGAIN.";
+}
+
 }  // namespace
 
 void finishInterruptedRebuild() {
@@ -32,9 +39,12 @@ void finishInterruptedRebuild() {
 }
 
 Messages rebuildInventory() {
-    // A copy whose inventory has gone is the inventory.
-    if (!ExistFile(DbPath)) failureOf(finishInterruptedRebuild);
-    if (!ExistFile(DbPath)) return {{"NO DATA FILES TO REBUILD"}};
+    // A copy of ours whose inventory has gone is the inventory.
+    if (!ExistFile(DbPath)) {
+        const auto inTheWay = failureOf(finishInterruptedRebuild);
+        if (!ExistFile(DbPath))
+            return {{"NO DATA FILES TO REBUILD" + (inTheWay ? adviceOnWhatIsInTheWay(*inTheWay) : "")}};
+    }
 
     std::optional<SoleAccess> inventory;
     const auto repair = [&] {
@@ -46,11 +56,10 @@ Messages rebuildInventory() {
         return {{error->description() + "\r" + outcome("NOT REPAIRED") + adviceOnTheCopy(*error)}};
 
     const std::string progress = outcome("REPAIRED") + "\r\r";
-    const auto compact = [&] {
-        inventory->finishInterruptedReplace(compactedCopy, inventoryTable());
-        inventory->compactInto(compactedCopy);
-    };
-    if (const auto error = failureOf(compact))
+    // The inventory has just proved sound and ours, so what stops this is the copy.
+    if (const auto error = failureOf([&] { inventory->finishInterruptedReplace(compactedCopy, inventoryTable()); }))
+        return {{progress + outcome("NOT COMPACTED") + adviceOnWhatIsInTheWay(*error)}};
+    if (const auto error = failureOf([&] { inventory->compactInto(compactedCopy); }))
         return {{progress + error->description() + "\r" + outcome("NOT COMPACTED") + adviceOnTheCopy(*error)}};
 
     Messages messages = {{progress + outcome("Compacted")}};

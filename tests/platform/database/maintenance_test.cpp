@@ -1,3 +1,7 @@
+#include <chrono>
+#include <filesystem>
+
+#include "platform/database/file_lock.h"
 #include "platform/files/descriptor.h"
 #include "tests/platform/database/sample_database.h"
 
@@ -74,31 +78,27 @@ TEST_F(MaintenanceTest, CompactingShrinksTheFileAndKeepsRowsAndRules) {
     }
 }
 
-TEST_F(MaintenanceTest, AnInterruptedReplaceKeepsTheFileThatHoldsEveryRow) {
+TEST_F(MaintenanceTest, AnInterruptedReplaceFinishesWithItsOwnCopyAndLeavesAnyOtherFileOfThatName) {
     const Table own("Sales", sales.fields(), sales.indexes(), OwnLayouts{});
+    const Table recipes("Sales", {{"Name"}}, {{"Name", IndexKind::Primary}});
     const auto compactIntoCopy = [] { SoleAccess(salesPath).compactInto("COPY.MDB"); };
+    const auto foreignCopy = [&] {
+        createDatabase("COPY.MDB", recipes);
+        Database("COPY.MDB", recipes).insert(Row(recipes).set("Name", "SOUP"));
+    };
+    // Raised: the copy was left, with this error.
     const struct {
         const char* state;
         std::function<void()> make;
         Texts rows;
+        std::optional<ErrorCode> left;
     } cases[] = {
-        {"a stale copy",
-         [&] {
-             compactIntoCopy();
-             add({sale("B")});
-         },
-         {"A", "B"}},
+        {"the same rows in a copy", compactIntoCopy, {"A"}},
         {"part of a copy", [] { replaceFile("COPY.MDB", "SQLite format 3"); }, {"A"}},
         {"a copy without its database",
          [&] {
              compactIntoCopy();
              SoleAccess(salesPath).remove();
-         },
-         {"A"}},
-        {"a copy and an emptied database",
-         [&] {
-             compactIntoCopy();
-             open().removeAll();
          },
          {"A"}},
         {"an empty copy and an emptied database",
@@ -107,19 +107,65 @@ TEST_F(MaintenanceTest, AnInterruptedReplaceKeepsTheFileThatHoldsEveryRow) {
              compactIntoCopy();
          },
          {}},
+        {"a stale copy",
+         [&] {
+             compactIntoCopy();
+             add({sale("B")});
+         },
+         {"A", "B"},
+         ErrorCode::FileAlreadyExists},
+        {"a copy and an emptied database",
+         [&] {
+             compactIntoCopy();
+             open().removeAll();
+         },
+         {},
+         ErrorCode::FileAlreadyExists},
+        {"another program's database", foreignCopy, {"A"}, ErrorCode::NotADatabase},
+        {"another program's database without ours",
+         [&] {
+             foreignCopy();
+             SoleAccess(salesPath).remove();
+         },
+         {},
+         ErrorCode::NotADatabase},
+        {"a folder", [] { makeFolder("COPY.MDB"); }, {"A"}, ErrorCode::PathAccess},
     };
-    for (const auto& [state, make, rows] : cases) {
+    for (const auto& [state, make, rows, left] : cases) {
         SCOPED_TRACE(state);
         add({sale("A")});
         make();
-        SoleAccess(salesPath).finishInterruptedReplace("COPY.MDB", own);
+        const auto entries = nativeEntries(".");
+        const auto finish = [&] { SoleAccess(salesPath).finishInterruptedReplace("COPY.MDB", own); };
+        if (left) {
+            EXPECT_TRUE(raises(*left, finish));
+            EXPECT_EQ(nativeEntries("."), entries);
+            std::filesystem::remove_all("COPY.MDB");
+            if (!ExistFile(salesPath)) createDatabase(salesPath, sales);
+        } else {
+            finish();
+            EXPECT_EQ(listFiles("."), Texts{"SALES.MDB"});
+        }
         EXPECT_EQ(stocksOf(open()), rows);
-        EXPECT_EQ(listFiles("."), Texts{"SALES.MDB"});
         open().removeAll();
     }
 
-    const auto foreign = [] {
-        const Table recipes("Sales", {{"Name"}}, {{"Name", IndexKind::Primary}});
+    // A copy that cannot be read for a moment may be the only one that holds the rows.
+    add({sale("A")});
+    compactIntoCopy();
+    open().removeAll();
+    {
+        OtherTool writer("COPY.MDB");
+        writer.run("BEGIN EXCLUSIVE");
+        const auto usualWait = setLockTimeout(std::chrono::milliseconds(10));
+        EXPECT_TRUE(raises(ErrorCode::DatabaseLocked,
+                           [&] { SoleAccess(salesPath).finishInterruptedReplace("COPY.MDB", own); }));
+        setLockTimeout(usualWait);
+    }
+    EXPECT_EQ(stocksOf(Database("COPY.MDB", sales)), Texts{"A"});
+    deleteFile("COPY.MDB");
+
+    const auto foreign = [&] {
         SoleAccess(salesPath).remove();
         createDatabase(salesPath, recipes);
         Database(salesPath, recipes).insert(Row(recipes).set("Name", "SOUP"));

@@ -116,6 +116,9 @@ TEST(PlainText, IsTheShortestFormAtTheTypesPrecision) {
     EXPECT_EQ(plainText(20000_money), "20000");
     EXPECT_EQ(plainText(-0.0), "0");
     EXPECT_EQ(plainText(1.5e20), "1.5E+20");
+    // Whose shortest forms have more digits than a double shows.
+    EXPECT_EQ(plainText(123456789012345.6), "123456789012346");
+    EXPECT_EQ(plainText(5e-324), "4.94065645841247E-324");
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(StockFiles, ThePostFileIsStoredAsReadWithoutItsAccountsAndThenDeleted) {
     replaceFile(postFile, posted({{1, "N"},
                                   {2, "P1"},
                                   {3, "98"},
-                                  {4, "Much too long a make"},
+                                  {4, "VOLKSWAGEN"},
                                   {14, "125"},
                                   {16, "Red, white"},
                                   {42, "99.5"},
@@ -185,7 +185,7 @@ TEST_F(StockFiles, ThePostFileIsStoredAsReadWithoutItsAccountsAndThenDeleted) {
 
     EXPECT_THAT(import(), IsEmpty());
     expectStored("P1", {{"Year", "98"},
-                        {"Make", "Much too l"},
+                        {"Make", "VOLKSWAGEN"},
                         {"Price", "125"},
                         {"Discription", "Red, white"},
                         {"OrigAmt", "99.5"},
@@ -197,10 +197,36 @@ TEST_F(StockFiles, ThePostFileIsStoredAsReadWithoutItsAccountsAndThenDeleted) {
     EXPECT_FALSE(ExistFile(postFile));
 }
 
-TEST_F(StockFiles, APostedVehicleThatIsCutShortIsSavedWithWhatThereIs) {
-    replaceFile(postFile, posted({{2, "P1"}, {4, "Examplar"}}) + R"("U","P2","2001")");
-    EXPECT_THAT(import(), ElementsAre(errorSaying("Input past end")));
-    expectStored("P2", {{"Year", "2001"}, {"Make", ""}});
+TEST_F(StockFiles, APostedVehicleIsStoredAsTheFileGivesItOrNotAtAll) {
+    // A memo takes any length.
+    const std::string good = posted({{2, "P1"}, {4, "VOLKSWAGEN"}, {16, std::string(600, 'D')}});
+    const struct {
+        std::string vehicle;
+        std::string named;
+    } cases[] = {
+        {posted({{2, "P2"}, {4, "VOLKSWAGENXX"}}), "Vehicle P2: Make takes at most 10 characters"},
+        {posted({{2, "P2"}, {4, std::string("MA\0ZDA", 6)}}), "Vehicle P2: Make holds character 0"},
+        {posted({{1, std::string(1, '\0')}, {2, "P2"}}), "Vehicle P2: Status holds character 0"},
+        {posted({{2, "Stock P22"}}), "Vehicle Stock P22: StkNbr takes at most 8 characters"},
+        {R"("U","P2","2001")", "Vehicle P2: VEQ.PST ends inside it"},
+        {R"("U")", "Vehicle without a stock number: VEQ.PST ends inside it"},
+        {"\"U\",\"P2\",\"20", "Vehicle P2: VEQ.PST ends inside it"},
+    };
+    for (const auto& [vehicle, named] : cases) {
+        SCOPED_TRACE(named);
+        openInventory().removeAll();
+        replaceFile(postFile, good + vehicle + "\r\n");
+        EXPECT_THAT(import(),
+                    ElementsAre(AllOf(errorSaying(named), errorSaying("\r\rVEQ.PST WAS KEPT: 1 VEHICLE COULD NOT"))));
+        EXPECT_EQ(openInventory().count(), 1u);
+        expectStored("P1", {{"Make", "VOLKSWAGEN"}, {"Discription", std::string(600, 'D')}});
+        EXPECT_TRUE(ExistFile(postFile));
+    }
+
+    // Once the file is mended, it imports whole and goes.
+    replaceFile(postFile, good + posted({{2, "P2"}, {4, "MAZDA"}}));
+    EXPECT_THAT(import(), IsEmpty());
+    expectStored("P2", {{"Make", "MAZDA"}});
     EXPECT_FALSE(ExistFile(postFile));
 }
 
@@ -208,8 +234,8 @@ TEST_F(StockFiles, ThePostFileIsKeptUntilEveryVehicleInItIsStored) {
     stock("OLD", {{"Make", "Kept"}});
     replaceFile(postFile, posted({{1, "N"}, {2, "P1"}}) + posted({{1, "N"}, {2, "old"}, {4, "Posted"}}) +
                               posted({{1, "N"}, {2, "P2"}}));
-    const auto kept =
-        AllOf(errorSaying("same value"), errorSaying("\r\rVEQ.PST WAS KEPT: 1 VEHICLE COULD NOT BE STORED."));
+    const auto kept = AllOf(errorSaying("Vehicle old: Another record has the same value"),
+                            errorSaying("\r\rVEQ.PST WAS KEPT: 1 VEHICLE COULD NOT BE STORED."));
     EXPECT_THAT(import(), ElementsAre(kept));
     expectStored("OLD", {{"Make", "Kept"}});
     EXPECT_TRUE(ExistFile(postFile));
@@ -234,7 +260,8 @@ TEST_F(StockFiles, ThePostFileStaysWhileAVehicleCannotBeSaved) {
     }
     EXPECT_EQ(openInventory().count(), 0u);
 
-    EXPECT_THAT(import(), ElementsAre(AllOf(errorSaying("cannot be empty"), errorSaying("1 VEHICLE COULD NOT"))));
+    EXPECT_THAT(import(), ElementsAre(AllOf(errorSaying("Vehicle without a stock number: "),
+                                            errorSaying("cannot be empty"), errorSaying("1 VEHICLE COULD NOT"))));
     EXPECT_EQ(openInventory().count(), 1u);
     EXPECT_TRUE(ExistFile(postFile));
 }

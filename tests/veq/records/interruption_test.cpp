@@ -2,7 +2,7 @@
 
 #include "tests/veq/exchange/exchange_test.h"
 #include "veq/records/rebuild.h"
-#include "veq/records/veq_main.h"
+#include "veq/records/start_up.h"
 
 namespace office::veq {
 namespace {
@@ -46,7 +46,8 @@ TEST_F(InterruptedInventory, ARebuildKeepsEveryVehicleAndTheNextStartOrRebuildFi
     EXPECT_TRUE(leftTheCopy);
 
     afterEachInterruption(".", rebuildInventory, [&] {
-        startUp();
+        Settings settings;
+        startUp(settings);
         EXPECT_FALSE(ExistFile(compactedCopy));
         EXPECT_EQ(openInventory().rows(), before);
     });

@@ -1,9 +1,11 @@
 #include "veq/records/inventory.h"
 
+#include <filesystem>
+
 #include "platform/files/file_system.h"
 #include "tests/support/scratch_office.h"
 #include "veq/records/rebuild.h"
-#include "veq/records/veq_main.h"
+#include "veq/records/start_up.h"
 
 namespace office::veq {
 namespace {
@@ -29,6 +31,11 @@ protected:
     }
 
     static auto says(auto text) { return ElementsAre(testing::Field(&Message::text, text)); }
+
+    static Messages startUp() {
+        Settings settings;
+        return veq::startUp(settings);
+    }
 
     ScratchOffice office{"VEQ"};
 };
@@ -87,6 +94,39 @@ TEST_F(InventoryFile, RebuildLeavesAnotherProgramsInventoryAsItsFileWouldBeLeft)
                 says("Unrecognized database format: .\\VEQDATA.mdb\rDatabase .\\VEQDATA.mdb NOT REPAIRED"));
     EXPECT_TRUE(readFile(DbPath) == before);
     EXPECT_THAT(listFiles("."), ElementsAre("VEQDATA.mdb"));
+}
+
+TEST_F(InventoryFile, TheRebuildTouchesOnlyItsOwnCopyAndNamesAnyOtherFileOfThatName) {
+    const std::string advice =
+        "\rVEQDATAO.mdb IS NOT A COPY THAT THE\rREBUILD CAN USE OR DELETE.\r"
+        "MOVE IT TO ANOTHER FOLDER OR\rRENAME IT, AND REBUILD AGAIN.";
+    const Table foreign("Deals", {{"Buyer"}}, {{"Buyer", IndexKind::Primary}});
+    createDatabase("VEQDATAO.mdb", foreign);
+    const std::string other = readFile("VEQDATAO.mdb");
+    EXPECT_THAT(startUp(), IsEmpty());
+    deleteFile(DbPath);
+    EXPECT_THAT(rebuildInventory(),
+                says("NO DATA FILES TO REBUILD\r\rUnrecognized database format: VEQDATAO.mdb" + advice));
+    EXPECT_TRUE(readFile("VEQDATAO.mdb") == other);
+    std::filesystem::remove("VEQDATAO.mdb");
+
+    // An old copy never takes the place of an inventory whose last vehicle was sold.
+    stockOneVehicle();
+    SoleAccess(DbPath).compactInto("VEQDATAO.mdb");
+    openInventory().removeAll();
+    EXPECT_THAT(startUp(), IsEmpty());
+    EXPECT_EQ(openInventory().count(), 0U);
+    EXPECT_THAT(rebuildInventory(), says("Database .\\VEQDATA.mdb REPAIRED\r\rDatabase .\\VEQDATA.mdb NOT COMPACTED"
+                                         "\r\rFile already exists: VEQDATAO.mdb" +
+                                         advice));
+    EXPECT_EQ(openInventory().count(), 0U);
+    EXPECT_TRUE(ExistFile("VEQDATAO.mdb"));
+    std::filesystem::remove("VEQDATAO.mdb");
+
+    makeFolder("VEQDATAO.mdb");
+    EXPECT_THAT(rebuildInventory(), says(EndsWith(" NOT COMPACTED\r\rPath/File access error: VEQDATAO.mdb" + advice)));
+    std::filesystem::remove("VEQDATAO.mdb");
+    EXPECT_THAT(rebuildInventory(), says(EndsWith(" Compacted")));
 }
 
 TEST_F(InventoryFile, AFailedCreationIsReported) {

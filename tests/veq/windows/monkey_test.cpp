@@ -1,7 +1,7 @@
 #include "tests/support/windows/monkey.h"
 
 #include "tests/veq/records/windows/inventory_window_test.h"
-#include "veq/records/veq_main.h"
+#include "veq/records/windows/veq_main.h"
 
 namespace office::veq {
 namespace {

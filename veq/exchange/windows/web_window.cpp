@@ -2,7 +2,7 @@
 
 #include "veq/exchange/photos.h"
 #include "veq/exchange/web_upload.h"
-#include "veq/records/veq_main.h"
+#include "veq/records/windows/veq_main.h"
 
 namespace office::veq {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/runtime/text.h"
 #include "veq/records/inventory.h"
 #include "veq/records/rebuild.h"
-#include "veq/records/veq_main.h"
 #include "veq/records/windows/setup_window.h"
+#include "veq/records/windows/veq_main.h"
 
 namespace office::veq {
 namespace {

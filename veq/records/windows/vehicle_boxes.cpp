@@ -2,7 +2,7 @@
 
 #include "platform/forms/window.h"
 #include "veq/records/inventory.h"
-#include "veq/records/veq_main.h"
+#include "veq/records/windows/veq_main.h"
 
 namespace office::veq {
 

@@ -5,7 +5,7 @@
 #include "platform/printing/printout.h"
 #include "platform/runtime/text.h"
 #include "veq/records/inventory.h"
-#include "veq/records/veq_main.h"
+#include "veq/records/windows/veq_main.h"
 #include "veq/reports/full_disclosure.h"
 #include "veq/reports/sort_code.h"
 #include "veq/reports/waterfall.h"

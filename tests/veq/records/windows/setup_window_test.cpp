@@ -1,6 +1,6 @@
 #include "platform/files/file_system.h"
 #include "tests/veq/records/windows/inventory_window_test.h"
-#include "veq/records/veq_main.h"
+#include "veq/records/windows/veq_main.h"
 
 namespace office::veq {
 namespace {

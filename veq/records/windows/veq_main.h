@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/message.h"
 #include "veq/records/settings.h"
 
 namespace office::veq {
@@ -17,8 +16,5 @@ struct VeqMain {
 };
 
 VeqMain& veqMain();
-
-/// Creates or upgrades the inventory and loads the settings. Answers the failures, none of which stops the program.
-Messages startUp();
 
 }  // namespace office::veq

@@ -1,4 +1,4 @@
-#include "veq/records/veq_main.h"
+#include "veq/records/start_up.h"
 
 #include "platform/files/file_system.h"
 #include "veq/records/inventory.h"
@@ -6,12 +6,7 @@
 
 namespace office::veq {
 
-VeqMain& veqMain() {
-    static VeqMain state;
-    return state;
-}
-
-Messages startUp() {
+Messages startUp(Settings& settings) {
     // Silently: the record window reports an inventory that cannot be read, and the rebuild says what to do.
     failureOf(finishInterruptedRebuild);
     Messages messages;
@@ -22,7 +17,7 @@ Messages startUp() {
     CheckDbSchema();
 
     SkippedSteps skipped;
-    veqMain().settings = loadSettings(skipped);
+    settings = loadSettings(skipped);
     if (skipped.lastFailure()) messages.push_back(errorMessage("MAIN", *skipped.lastFailure()));
     return messages;
 }
