@@ -1,10 +1,12 @@
 #include "common/windows/passing_through.h"
 
+#include "common/valid_key.h"
+
 namespace office {
 
 void PassingThrough::watch(TextBox& box, const Trap& trap) {
     box.onKeyPress(trap, [this, &box](const int& keyAscii) {
-        if (&box == box_ && keyAscii != 0) typed_ = true;
+        if (&box == box_ && isTyping(keyAscii)) typed_ = true;
     });
     box.onKeyDown(trap, [this, &box](const Key& key) {
         if (&box == box_ && key.code == keys::del) typed_ = true;

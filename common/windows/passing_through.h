@@ -12,6 +12,7 @@ namespace office {
 class PassingThrough {
 public:
     /// Watches the box's keys after the handlers that it has so far, so that a key which they refuse is no typing.
+    /// Nor is Enter or Esc, which a box may let through but which type nothing.
     void watch(TextBox& box, const Trap& trap);
 
     /// For the box's GotFocus: before its entry rule changes the text, and after.

@@ -232,7 +232,13 @@ TEST_F(RecordWindow, PassingThroughABoxKeepsItsStoredValueNullIncluded) {
     click("txtVeq[1]");
     press("Tab");
     click(priceBox);
-    press("Alt+C Tab Tab Tab Alt+M PgUp");
+    press("Alt+C Tab Tab Tab");
+    // Enter passes an empty cost box's key filter, but types nothing.
+    for (const char* costBox : {"txtCostDate[2]", "txtCostDesc[3]", "txtCost[4]"}) {
+        click(costBox);
+        press("Enter Tab");
+    }
+    press("Alt+M PgUp");
     EXPECT_EQ(openInventory().rows(), before);
     EXPECT_TRUE(openInventory().find({"StkNbr", Is::Equal, "B2"}).value()["FullWhsl"].isNull());
 
