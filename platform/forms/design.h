@@ -81,6 +81,8 @@ struct Design {
     std::string shortcut;     ///< MenuItem: "Ctrl+X", "F6".
     /// TextBox: the first key typed at its start replaces its text, as TextBox::replacesAtStart tells.
     bool replacesAtStart = false;
+    /// TextBox: Backspace at its start empties it too, as TextBox::backspaceReplaces tells.
+    bool backspaceReplaces = true;
 };
 
 }  // namespace office

@@ -32,6 +32,9 @@ public:
     /// is; a multi-line box, where a key at the start begins a new first line, and a locked one never replace it.
     bool replacesAtStart() const { return state_.replacesAtStart; }
     void setReplacesAtStart(bool replaces) { state_.replacesAtStart = replaces; }
+    /// Whether Backspace is one of the keys that replace: it is, unless a box's own key rules let it only edit.
+    bool backspaceReplaces() const { return state_.backspaceReplaces; }
+    void setBackspaceReplaces(bool replaces) { state_.backspaceReplaces = replaces; }
 
 private:
     QLineEdit* line() const;

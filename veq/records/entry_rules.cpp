@@ -38,6 +38,10 @@ bool takesKey(Entry entry, int& keyAscii) {
     return ValidKey(fieldCodeOf(entry), keyAscii, Program::Veq);
 }
 
+bool backspaceReplaces(Entry entry) {
+    return entry != Entry::CostDate && entry != Entry::CostDescription && entry != Entry::CostAmount;
+}
+
 int statusKey(int keyAscii) {
     if (keyAscii >= 'a' && keyAscii <= 'z') return upper(static_cast<char>(keyAscii));
     return keyAscii <= ' ' || (keyAscii >= 'A' && keyAscii <= 'Z') ? keyAscii : 0;

@@ -26,6 +26,9 @@ enum class Entry {
 
 /// Answers whether the box takes the key, and sets a refused one to 0.
 bool takesKey(Entry entry, int& keyAscii);
+/// Whether Backspace typed at the start of a box empties it. On the cost page it only edits: there only the keys that
+/// type an amount, a date or a description begin a fresh entry.
+bool backspaceReplaces(Entry entry);
 /// The status box takes letters, as capitals, and the blank. Answers the key to insert, or 0.
 int statusKey(int keyAscii);
 

@@ -83,6 +83,14 @@ TEST_F(Controls, AKeyTypedAtTheStartOfABoxThatAsksForItReplacesItsTextOnceKeyPre
     paste("12");
     EXPECT_EQ(box.text(), "12");
 
+    // A box whose Backspace only edits still has its text replaced by a character.
+    box.setBackspaceReplaces(false);
+    for (const auto& [keys, expected] : {std::pair{"Backspace", "1500"}, std::pair{"7", "7"}}) {
+        box.setText("1500");
+        press(keys);
+        EXPECT_EQ(box.text(), expected) << keys;
+    }
+
     // A multi-line box, where a key at the start begins a new first line, and a locked one keep their text, as a box
     // that does not ask for it does.
     for (const Design& design : {Design{.multiLine = true, .replacesAtStart = true},

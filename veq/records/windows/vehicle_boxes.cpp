@@ -14,6 +14,7 @@ void VehicleBoxes::add(Control& box, const std::string& field, std::string capti
 void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, const Trap& trap, std::string caption) {
     add(box, field, std::move(caption));
     box.setReplacesAtStart(true);
+    box.setBackspaceReplaces(backspaceReplaces(entry));
     box.onGotFocus(trap, [this, &box, entry] { enter(box, entry); });
     box.onKeyDown(trap, [this, &box](Key& key) {
         // Moving the caret, or to another record, edits nothing.

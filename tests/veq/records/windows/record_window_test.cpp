@@ -205,8 +205,9 @@ TEST_F(RecordWindow, AKeyTypedAtTheStartOfABoxReplacesItOnEveryPageButNotInAMult
     press("Alt+C");
     click("txtCost[0]");
     EXPECT_EQ(text("txtCost[0]"), "250");
+    // Only the keys that type a cost begin a fresh one.
     press("Backspace");
-    EXPECT_EQ(text("txtCost[0]"), "");
+    EXPECT_EQ(text("txtCost[0]"), "250");
     type("300");
     closeWindow();
     expectStored("A1", {{"Make", "Ford"}, {"Discription", "A RED"}, {"CostAmt1", "300.00"}});
