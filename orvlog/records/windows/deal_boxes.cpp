@@ -73,8 +73,8 @@ DealBoxes::DealBoxes(Container& surface)
 }
 
 void DealBoxes::addCaptions(Container& surface) {
-    for (const auto& [text, index, left, top, width] : layout::captions)
-        lblOrv.add(surface, index, captionDesign("", text, left, top, width));
+    for (const layout::Caption& caption : layout::captions)
+        lblOrv.add(surface, caption.index, captionDesign("", caption.text, caption.left, caption.top, caption.width));
     surface.add<Label>(captionDesign("Label1", "BUYER", 980, 1200, 630));
     surface.add<Label>(captionDesign("Label2", "SPOUSE", 860, 1500, 750));
 }
@@ -95,8 +95,11 @@ void DealBoxes::addBoxes(Container& surface) {
 
 void DealBoxes::bindTo(DataControl& data) const {
     const auto captionOf = [](LogField field) -> std::string {
-        const auto* caption = std::ranges::find(layout::fieldCaptions, field, &layout::FieldCaption::field);
-        return caption == std::end(layout::fieldCaptions) ? "" : caption->text;
+        if (const auto* caption = std::ranges::find(layout::captions, field, &layout::Caption::field);
+            caption != std::end(layout::captions))
+            return caption->text;
+        const auto* name = std::ranges::find(layout::unlabelledFields, field, &layout::FieldName::field);
+        return name == std::end(layout::unlabelledFields) ? "" : name->text;
     };
     for (const auto& [field, box] : boxes_) data.bind(box, nameOf(field), captionOf(field));
     data.bind(chkDelivered, nameOf(Delivered), captionOf(Delivered));

@@ -3,6 +3,7 @@
 // Where the record window's boxes and captions stand, at its design size.
 
 #include <cstddef>
+#include <optional>
 
 #include "orvlog/records/log_fields.h"
 #include "platform/forms/design.h"
@@ -76,104 +77,66 @@ inline constexpr LogField tabRound[] = {
     StkNbr,   NewUsed,  Year,      Make,     Model,      VinNbr,   UnitPrft, SmComm1,    SmComm2,   ASMComm,
     KSComm,   FinRes,   SrvRes,    LifeRes,  AHRes,      PrftAmt1, PrftAmt2, PrftAmt3,   Pack,      AdminFee};
 
-/// How messages name a box's field: by the caption beside it, or by what it holds where it has none of its own.
-struct FieldCaption {
+/// How messages name the fields of the boxes that no caption of their own labels.
+struct FieldName {
     LogField field;
     const char* text;
 };
 
-inline constexpr FieldCaption fieldCaptions[] = {
-    {DateSold, "Date Sold"},
-    {ByLName, "Last Name"},
-    {ByFirstMI, "First MI"},
-    {CByLName, "Spouse Last Name"},
-    {CByFirstMI, "Spouse First MI"},
-    {ByAdr, "Address"},
-    {ByCity, "City"},
-    {ByStateZip, "State/Zip"},
-    {ByDOB, "Buyer DOB"},
-    {CByDOB, "Spouse DOB"},
-    {ByPhone, "Phone #"},
-    {Salesman, "Salesperson"},
-    {KSMgr, "KS MGR"},
-    {Term, "Term"},
-    {APR, "APR/Lease Rate"},
-    {LAHElig, "LAH Eligible"},
-    {SrvElig, "Service Cnt Eligible"},
-    {FinanceSrc, "Finance Source"},
-    {AmountFin, "Amount Financed"},
-    {MoPmt, "Monthly Pmt"},
-    {StkNbr, "Stock #"},
-    {NewUsed, "New/Used"},
-    {Year, "Year"},
-    {Make, "Make"},
-    {Model, "Model"},
-    {VinNbr, "Vin #"},
-    {UnitPrft, "Unit Profit"},
-    {SmComm1, "Salesman Commission"},
-    {SmComm2, "Salesman 2 Commission"},
-    {ASMComm, "ASM Commission"},
-    {KSComm, "KS Commission"},
-    {FinRes, "Finance Reserve"},
-    {SrvRes, "Service Contract Reserve"},
-    {LifeRes, "Life Reserve"},
-    {AHRes, "AH Reserve"},
-    {Prft1, "First Other Profit"},
-    {PrftAmt1, "First Other Profit Amount"},
-    {Prft2, "Second Other Profit"},
-    {PrftAmt2, "Second Other Profit Amount"},
-    {Prft3, "Third Other Profit"},
-    {PrftAmt3, "Third Other Profit Amount"},
-    {Pack, "Pack"},
-    {DelDT, "Delivery Date"},
+inline constexpr FieldName unlabelledFields[] = {
+    {CByLName, "Spouse Last Name"}, {CByFirstMI, "Spouse First MI"},
+    {Prft1, "First Other Profit"},  {PrftAmt1, "First Other Profit Amount"},
+    {Prft2, "Second Other Profit"}, {PrftAmt2, "Second Other Profit Amount"},
+    {Prft3, "Third Other Profit"},  {PrftAmt3, "Third Other Profit Amount"},
     {Delivered, "Delivered"},
-    {AdminFee, "Admin Fee"},
 };
 
 struct Caption {
     const char* text;
     int index;  ///< In lblOrv.
     Twips left, top, width;
+    /// The box that it labels, by which messages name that box's field.
+    std::optional<LogField> field = std::nullopt;
 };
 
 inline constexpr Caption captions[] = {
-    {"Date Sold", 0, 940, 640, 855},
-    {"Last Name", 1, 1680, 940, 915},
-    {"First MI", 2, 3700, 940, 645},
-    {"Admin Fee", 3, 7410, 5370, 900},
-    {"Address", 5, 920, 1880, 690},
-    {"City", 6, 1280, 2180, 330},
-    {"State/Zip", 7, 3670, 2180, 825},
-    {"Buyer DOB", 8, 680, 2480, 945},
-    {"Spouse DOB", 9, 3400, 2480, 1095},
-    {"Phone #", 10, 870, 2780, 735},
-    {"Salesperson", 11, 560, 3080, 1050},
-    {"KS MGR", 12, 940, 3380, 660},
-    {"Term", 13, 1140, 4200, 435},
-    {"APR/Lease Rate", 14, 2400, 4200, 1455},
-    {"LAH Eligible", 15, 525, 4545, 1050},
-    {"Service Cnt Eligible", 16, 2180, 4545, 1680},
-    {"Finance Source", 17, 240, 4860, 1350},
-    {"Amount Financed", 18, 90, 5205, 1485},
-    {"Monthly Pmt", 19, 525, 5535, 1050},
-    {"Stock #", 20, 6380, 135, 690},
-    {"New/Used", 21, 6150, 420, 915},
-    {"Year", 22, 8300, 420, 405},
-    {"Make", 23, 6590, 720, 480},
-    {"Model", 24, 6540, 1020, 525},
-    {"Vin #", 25, 6620, 1320, 465},
-    {"Unit Profit", 26, 7425, 1810, 870},
-    {"Salesman Commission", 27, 6420, 2060, 1860},
-    {"Salesman 2 Commission", 28, 6270, 2310, 2025},
-    {"ASM Commission", 29, 6855, 2570, 1440},
-    {"KS Commission", 30, 7065, 2820, 1215},
-    {"Finance Reserve", 31, 6840, 3080, 1455},
-    {"Service Contract Reserve", 32, 6090, 3330, 2205},
-    {"Life Reserve", 33, 7200, 3590, 1095},
-    {"AH Reserve", 34, 7260, 3840, 1035},
-    {"Delivery Date", 35, 440, 3680, 1170},
+    {"Date Sold", 0, 940, 640, 855, DateSold},
+    {"Last Name", 1, 1680, 940, 915, ByLName},
+    {"First MI", 2, 3700, 940, 645, ByFirstMI},
+    {"Admin Fee", 3, 7410, 5370, 900, AdminFee},
+    {"Address", 5, 920, 1880, 690, ByAdr},
+    {"City", 6, 1280, 2180, 330, ByCity},
+    {"State/Zip", 7, 3670, 2180, 825, ByStateZip},
+    {"Buyer DOB", 8, 680, 2480, 945, ByDOB},
+    {"Spouse DOB", 9, 3400, 2480, 1095, CByDOB},
+    {"Phone #", 10, 870, 2780, 735, ByPhone},
+    {"Salesperson", 11, 560, 3080, 1050, Salesman},
+    {"KS MGR", 12, 940, 3380, 660, KSMgr},
+    {"Term", 13, 1140, 4200, 435, Term},
+    {"APR/Lease Rate", 14, 2400, 4200, 1455, APR},
+    {"LAH Eligible", 15, 525, 4545, 1050, LAHElig},
+    {"Service Cnt Eligible", 16, 2180, 4545, 1680, SrvElig},
+    {"Finance Source", 17, 240, 4860, 1350, FinanceSrc},
+    {"Amount Financed", 18, 90, 5205, 1485, AmountFin},
+    {"Monthly Pmt", 19, 525, 5535, 1050, MoPmt},
+    {"Stock #", 20, 6380, 135, 690, StkNbr},
+    {"New/Used", 21, 6150, 420, 915, NewUsed},
+    {"Year", 22, 8300, 420, 405, Year},
+    {"Make", 23, 6590, 720, 480, Make},
+    {"Model", 24, 6540, 1020, 525, Model},
+    {"Vin #", 25, 6620, 1320, 465, VinNbr},
+    {"Unit Profit", 26, 7425, 1810, 870, UnitPrft},
+    {"Salesman Commission", 27, 6420, 2060, 1860, SmComm1},
+    {"Salesman 2 Commission", 28, 6270, 2310, 2025, SmComm2},
+    {"ASM Commission", 29, 6855, 2570, 1440, ASMComm},
+    {"KS Commission", 30, 7065, 2820, 1215, KSComm},
+    {"Finance Reserve", 31, 6840, 3080, 1455, FinRes},
+    {"Service Contract Reserve", 32, 6090, 3330, 2205, SrvRes},
+    {"Life Reserve", 33, 7200, 3590, 1095, LifeRes},
+    {"AH Reserve", 34, 7260, 3840, 1035, AHRes},
+    {"Delivery Date", 35, 440, 3680, 1170, DelDT},
     {"Total KS Reserve", 38, 6870, 4870, 1440},
-    {"Pack", 39, 7860, 5120, 450},
+    {"Pack", 39, 7860, 5120, 450, Pack},
     {"Total Profit", 40, 7350, 5625, 960},
 };
 
