@@ -5,7 +5,6 @@
 namespace office {
 namespace {
 
-constexpr int backspaceKey = 8;
 constexpr int enterKey = 13;
 constexpr int escapeKey = 27;
 
@@ -38,10 +37,6 @@ bool ValidKey(FieldCode field, int& keyAscii, Program program) {
     const bool accepted = takesKey(field, keyAscii, program);
     if (!accepted) keyAscii = 0;
     return accepted;
-}
-
-bool isTyping(int keyAscii) {
-    return keyAscii >= ' ' || keyAscii == backspaceKey;
 }
 
 }  // namespace office

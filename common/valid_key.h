@@ -19,8 +19,4 @@ enum class FieldCode {
 /// The key filter of every box: answers whether the key is accepted, and sets a refused one to 0.
 bool ValidKey(FieldCode field, int& keyAscii, Program program);
 
-/// Whether a key that reaches a box types into it, and so replaces its text when the caret stands at the start: a
-/// character does, and Backspace, which empties it. Enter and Esc type nothing and leave the box as it is.
-bool isTyping(int keyAscii);
-
 }  // namespace office

@@ -1,33 +1,33 @@
 #include "common/windows/passing_through.h"
 
-#include "common/valid_key.h"
+#include "platform/forms/data_control.h"
+#include "platform/forms/window.h"
 
 namespace office {
 
-void PassingThrough::watch(TextBox& box, const Trap& trap) {
-    box.onKeyPress(trap, [this, &box](const int& keyAscii) {
-        if (&box == box_ && isTyping(keyAscii)) typed_ = true;
-    });
-    box.onKeyDown(trap, [this, &box](const Key& key) {
-        if (&box == box_ && key.code == keys::del) typed_ = true;
+void PassingThrough::follow(DataControl& data) {
+    data.onReposition("", [this, &data] {
+        if (box_ != nullptr && box_ == data.window().activeControl()) before_ = shown_ = box_->text();
     });
 }
 
-void PassingThrough::entering(const TextBox& box) {
+void PassingThrough::entering(const Control& box) {
     box_ = &box;
-    before_ = box.text();
-    typed_ = false;
+    before_ = shown_ = box.text();
 }
 
-void PassingThrough::entered(const TextBox& box) {
+void PassingThrough::entered(const Control& box) {
     if (&box == box_) shown_ = box.text();
 }
 
-bool PassingThrough::putBack(TextBox& box) {
-    const bool passed = &box == box_ && !typed_ && box.text() == shown_;
-    box_ = nullptr;
-    if (passed && box.text() != before_) box.setText(before_);
-    return passed;
+bool PassingThrough::unchanged(const Control& box) const {
+    return &box == box_ && (box.text() == before_ || box.text() == shown_);
+}
+
+bool PassingThrough::putBack(Control& box) const {
+    if (!unchanged(box)) return false;
+    if (box.text() != before_) box.setText(before_);
+    return true;
 }
 
 }  // namespace office

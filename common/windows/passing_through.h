@@ -2,30 +2,35 @@
 
 #include <string>
 
-#include "platform/forms/controls.h"
+#include "platform/forms/control.h"
 
 namespace office {
 
-/// Tells a box that the user typed in from one that they merely passed through: clicked or tabbed into and left
-/// without typing. Such a box gets back the text that it had before it was entered, whatever its entry rule showed
-/// meanwhile, and its leaving rule is not to run, so that no record changes because it was looked at.
+class DataControl;
+
+/// Tells a box that the user changed from one that they merely passed through, by its text alone: a box left with the
+/// text that it had before it was entered, or with the one that its entry rule showed, is unchanged, whichever keys
+/// were pressed meanwhile. Its stored value is to stay and its leaving rule is not to run, so that no record changes
+/// because it was looked at. A box left with any other text was typed in, pasted or not.
 class PassingThrough {
 public:
-    /// Watches the box's keys after the handlers that it has so far, so that a key which they refuse is no typing.
-    /// Nor is Enter or Esc, which a box may let through but which type nothing.
-    void watch(TextBox& box, const Trap& trap);
+    /// A box that has the focus while another record is shown has what it shows then as the text it had before.
+    void follow(DataControl& data);
 
     /// For the box's GotFocus: before its entry rule changes the text, and after.
-    void entering(const TextBox& box);
-    void entered(const TextBox& box);
-    /// For its LostFocus: answers whether the box was passed through, having put its text back.
-    bool putBack(TextBox& box);
+    void entering(const Control& box);
+    void entered(const Control& box);
+
+    /// For its LostFocus.
+    bool unchanged(const Control& box) const;
+    const std::string& textBefore() const { return before_; }
+    /// Answers whether the box is unchanged, having given it back the text that it had before it was entered.
+    bool putBack(Control& box) const;
 
 private:
-    const TextBox* box_ = nullptr;
+    const Control* box_ = nullptr;
     std::string before_;
     std::string shown_;
-    bool typed_ = false;
 };
 
 }  // namespace office

@@ -159,6 +159,11 @@ void Control::fitFont() {
     widget_->setFont(toQt(font()));
 }
 
+bool Control::replacesTextWith(int character) const {
+    const bool types = character >= keys::space || (character == keys::backspace && state_.backspaceReplaces);
+    return state_.replacesAtStart && types && !state_.locked;
+}
+
 bool Control::takesCharacter(int character) const {
     return character != keys::enter && character != keys::escape;
 }

@@ -118,6 +118,9 @@ protected:
     virtual bool takeKey(const Key& /*key*/) { return false; }
     /// Readies the control for a character that KeyPress let through, before it is asked whether it takes it.
     virtual void prepareFor(int /*character*/) {}
+    /// For a box that takes typing: whether the character, typed while the caret stands at the start, first empties
+    /// it. See TextBox::replacesAtStart.
+    bool replacesTextWith(int character) const;
     /// Whether a character that KeyPress let through may go to the widget.
     virtual bool takesCharacter(int character) const;
     virtual void clickedByMouse() {}

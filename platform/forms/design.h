@@ -79,9 +79,9 @@ struct Design {
     bool isCancel = false;    ///< Button: pressed by Esc.
     bool resizable = false;   ///< Window.
     std::string shortcut;     ///< MenuItem: "Ctrl+X", "F6".
-    /// TextBox: the first key typed at its start replaces its text, as TextBox::replacesAtStart tells.
+    /// TextBox, ComboBox: the first key typed at its start replaces its text, as TextBox::replacesAtStart tells.
     bool replacesAtStart = false;
-    /// TextBox: Backspace at its start empties it too, as TextBox::backspaceReplaces tells.
+    /// TextBox, ComboBox: Backspace at its start empties it too, as TextBox::backspaceReplaces tells.
     bool backspaceReplaces = true;
 };
 

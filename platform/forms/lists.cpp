@@ -251,6 +251,10 @@ void ComboBox::fitFont() {
     setFittingFont(combo(), font(), toQt(trimRight(text())), combo().width() - dropDownWidth() - margins);
 }
 
+void ComboBox::prepareFor(int character) {
+    if (replacesTextWith(character) && selStart() == 0) setText("");
+}
+
 bool ComboBox::takesCharacter(int character) const {
     if (!Control::takesCharacter(character)) return false;
     const QLineEdit* line = combo().lineEdit();

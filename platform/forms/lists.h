@@ -88,10 +88,18 @@ public:
     std::size_t selStart() const;
     void select(std::size_t start, std::size_t length = 0);
 
+    /// As a text box's: a character that KeyPress lets through while the caret stands at the start empties the box
+    /// first, and so does Backspace where it is one of the keys that replace. A locked combo takes no typing.
+    bool replacesAtStart() const { return state_.replacesAtStart; }
+    void setReplacesAtStart(bool replaces) { state_.replacesAtStart = replaces; }
+    bool backspaceReplaces() const { return state_.backspaceReplaces; }
+    void setBackspaceReplaces(bool replaces) { state_.backspaceReplaces = replaces; }
+
 private:
     QComboBox& combo() const;
     void drawText() override;
     void fitFont() override;
+    void prepareFor(int character) override;
     bool takesCharacter(int character) const override;
 };
 

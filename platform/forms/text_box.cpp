@@ -103,8 +103,7 @@ void TextBox::fitFont() {
 }
 
 void TextBox::prepareFor(int character) {
-    const bool types = character >= keys::space || (character == keys::backspace && backspaceReplaces());
-    if (replacesAtStart() && types && !multiLine() && !locked() && selStart() == 0) setText("");
+    if (replacesTextWith(character) && !multiLine() && selStart() == 0) setText("");
 }
 
 bool TextBox::takesCharacter(int character) const {

@@ -17,11 +17,14 @@ bool hasCosts(const VehicleCosts& costs) {
 }  // namespace
 
 VehicleCosts rolledUp(VehicleCosts costs) {
-    Currency total = Currency::fromText(costs.OrigAmt);
+    const Currency originalCost = Currency::fromText(costs.OrigAmt);
+    if (originalCost == Currency() && costs.untypedOrigDate) costs.OrigDate = *costs.untypedOrigDate;
+    Currency total = originalCost;
     for (CostLine& line : costs.lines) {
         const Currency amount = Currency::fromText(line.amount);
         total += amount;
-        if (amount == Currency() && isBlank(line.description) && !isBlank(line.date)) line.date = emptyCostText;
+        if (amount == Currency() && isBlank(line.description) && !isBlank(line.date))
+            line.date = line.untypedDate.value_or(emptyCostText);
     }
     // An imported vehicle may come with its invoice alone, and must not lose it.
     if (!hasCosts(costs)) return costs;

@@ -2,6 +2,7 @@
 
 // A vehicle's invoice is its original cost plus its cost lines. Amounts are texts, as the inventory stores them.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ struct CostLine {
     std::string date;
     std::string description;
     std::string amount;
+    /// For a line in which nothing has been typed: what its date held before the line was entered.
+    std::optional<std::string> untypedDate;
 
     bool operator==(const CostLine&) const = default;
 };
@@ -25,11 +28,18 @@ struct VehicleCosts {
     std::string Invoice;
     std::string FullWhsl;
     std::string CostDiff;
+    /// The original cost's date, and what it held before its line was entered if nothing has been typed in it.
+    std::string OrigDate;
+    std::optional<std::string> untypedOrigDate;
 };
 
 /// Sums the costs into the invoice, and keeps the difference from a wholesale value in step with it; where no amount
-/// has been entered, the invoice stays as it is. A line that holds nothing but the date it got on being entered loses
-/// that date.
+/// has been entered, the invoice stays as it is.
+///
+/// A line with an amount or a description keeps the date it shows, the one that its date box proposed on being
+/// entered included. A line without either in which nothing was typed gets back the date it held before, so that one
+/// which was merely passed through stays as it was, Null included; a line that was typed in and holds nothing but a
+/// date loses it. The original cost's line, which keeps a date of its own, only gets back an untyped one.
 VehicleCosts rolledUp(VehicleCosts costs);
 
 /// The wholesale value less the invoice.

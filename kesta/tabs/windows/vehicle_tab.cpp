@@ -148,7 +148,7 @@ void VehicleTab::layOutFields() {
 void VehicleTab::governStatus() {
     constexpr char trap[] = "KESTA - STATUS";
     cboStatus->onKeyDown(trap, SpecialKeys);
-    cboStatus->onKeyPress(trap, [this](int& keyAscii) { takeCodeLetter(*cboStatus, "NOU", keyAscii); });
+    takeCodeLetters(*cboStatus, trap, "NOU");
     cboStatus->onLostFocus(trap, [this] { shownVehicle().Status = cboStatus->text(); });
 }
 

@@ -6,6 +6,15 @@
 #include "platform/runtime/text.h"
 
 namespace office::kesta {
+namespace {
+
+template <typename Box>
+void takeFieldKeys(Box& box, const Trap& trap, FieldCode field) {
+    box.setReplacesAtStart(true);
+    box.onKeyPress(trap, [field](int& keyAscii) { ValidKey(field, keyAscii, Program::Kesta); });
+}
+
+}  // namespace
 
 void BoxScheme::governBox(auto& box, const Trap& trap, const BoxRules& rules) {
     box.onGotFocus(trap, [this, &box, onEnter = rules.onEnter] {
@@ -26,7 +35,7 @@ void BoxScheme::govern(TextBox& box, const Trap& trap, const BoxRules& rules) {
 
 void BoxScheme::govern(ComboBox& box, const Trap& trap, const BoxRules& rules) {
     governBox(box, trap, rules);
-    box.onKeyPress(trap, [&box, field = rules.field](int& keyAscii) { keyPress(box, field, keyAscii); });
+    takeKeys(box, trap, rules.field);
 }
 
 void BoxScheme::keyDown(Control& box, Key& key, CheckBox* toggledByF8) const {
@@ -44,20 +53,21 @@ void BoxScheme::keyDown(Control& box, Key& key, CheckBox* toggledByF8) const {
 }
 
 void BoxScheme::takeKeys(TextBox& box, const Trap& trap, FieldCode field) {
+    takeFieldKeys(box, trap, field);
+}
+
+void BoxScheme::takeKeys(ComboBox& box, const Trap& trap, FieldCode field) {
+    takeFieldKeys(box, trap, field);
+}
+
+void takeCodeLetters(ComboBox& box, const Trap& trap, std::string_view letters) {
     box.setReplacesAtStart(true);
-    box.onKeyPress(trap, [field](int& keyAscii) { ValidKey(field, keyAscii, Program::Kesta); });
-}
-
-void BoxScheme::keyPress(ComboBox& box, FieldCode field, int& keyAscii) {
-    if (ValidKey(field, keyAscii, Program::Kesta) && isTyping(keyAscii) && box.selStart() == 0) box.setText("");
-}
-
-void takeCodeLetter(ComboBox& box, std::string_view letters, int& keyAscii) {
-    if (keyAscii < keys::space) return;
-    const char capital = upper(static_cast<char>(keyAscii));
-    const bool accepted = letters.find(capital) != std::string_view::npos;
-    keyAscii = accepted ? capital : 0;
-    if (accepted && box.selStart() == 0) box.setText("");
+    box.setBackspaceReplaces(false);
+    box.onKeyPress(trap, [letters](int& keyAscii) {
+        if (keyAscii < keys::space) return;
+        const char capital = upper(static_cast<char>(keyAscii));
+        keyAscii = letters.find(capital) != std::string_view::npos ? capital : 0;
+    });
 }
 
 void completeDate(TextBox& box) {

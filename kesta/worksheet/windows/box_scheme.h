@@ -29,8 +29,7 @@ public:
     void keyDown(Control& box, Key& key, CheckBox* toggledByF8 = nullptr) const;
     /// The box takes the keys of its field, and the first key typed at its start replaces its text.
     static void takeKeys(TextBox& box, const Trap& trap, FieldCode field);
-    /// As takeKeys, for a combo's text, from its KeyPress handler.
-    static void keyPress(ComboBox& box, FieldCode field, int& keyAscii);
+    static void takeKeys(ComboBox& box, const Trap& trap, FieldCode field);
 
 private:
     void governBox(auto& box, const Trap& trap, const BoxRules& rules);
@@ -38,8 +37,9 @@ private:
     std::string FocusText;
 };
 
-/// For a combo of one-letter codes: takes only `letters`, in either case, as capitals.
-void takeCodeLetter(ComboBox& box, std::string_view letters, int& keyAscii);
+/// For a combo of one-letter codes: takes only `letters`, in either case, as capitals. The first typed at its start
+/// replaces the code, and Backspace only edits. `letters` must outlive the combo.
+void takeCodeLetters(ComboBox& box, const Trap& trap, std::string_view letters);
 
 /// For a date box that is being left: completes its date, or empties it after a message. A blank box stays blank.
 void completeDate(TextBox& box);

@@ -29,7 +29,7 @@ void LeaseScreen::governFigures() {
 
 void LeaseScreen::governPickers() {
     cboLseUse.onKeyDown("LSE VEH USE", SpecialKeys);
-    cboLseUse.onKeyPress("LSE VEH USE", [this](int& keyAscii) { takeCodeLetter(cboLseUse, "PC", keyAscii); });
+    takeCodeLetters(cboLseUse, "LSE VEH USE", "PC");
     cboLseUse.onLostFocus("LSE VEH USE", [this] {
         KSFlags.deal.LseVehUse = cboLseUse.text();
         LseCalcField();

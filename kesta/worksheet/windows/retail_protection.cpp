@@ -42,9 +42,10 @@ void RetailScreen::governInsurer() {
             passOnlyArrows(key);
         }
     });
+    plans.insurer.setReplacesAtStart(true);
     plans.insurer.onKeyPress(trap, [this](int& keyAscii) {
         if (chkInputPrem.checked()) {
-            BoxScheme::keyPress(plans.insurer, FieldCode::Text, keyAscii);
+            ValidKey(FieldCode::Text, keyAscii, Program::Kesta);
         } else {
             keyAscii = 0;
         }

@@ -89,7 +89,6 @@ void DealBoxes::addBoxes(Container& surface) {
         box.onKeyDown(errorTitle, [this, field](Key& key) { txtOrv_KeyDown(field, key); });
         box.onKeyPress(errorTitle, [field](int& keyAscii) { txtOrv_KeyPress(field, keyAscii); });
         box.onLostFocus(errorTitle, [this, field] { txtOrv_LostFocus(field); });
-        passing_.watch(box, errorTitle);
     }
 }
 

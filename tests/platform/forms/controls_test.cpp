@@ -60,36 +60,42 @@ TEST_F(Controls, KeyPressFiltersTypedAndPastedTextAndMaxLengthLimitsOnlyThat) {
 
 TEST_F(Controls, AKeyTypedAtTheStartOfABoxThatAsksForItReplacesItsTextOnceKeyPressHasLetItThrough) {
     auto& box = add<TextBox>({.name = "box", .maxLength = 4, .replacesAtStart = true});
-    box.onKeyPress("", [](int& key) {
-        if (key == 'x') key = 0;
-        if (key == 'a') key = 'A';
-    });
+    auto& combo = add<ComboBox>({.name = "combo", .maxLength = 4, .replacesAtStart = true});
     window.show();
-    const std::pair<const char*, const char*> cases[] = {
-        {"7 8", "78"},               // the first key replaces even a full box; the next one adds to it
-        {"Right Backspace", "500"},  // once the caret has moved, keys edit
-        {"Backspace", ""},           // empties the box
-        {"Enter Esc", "1500"},       // they type nothing
-        {"X", "1500"},               // refused by KeyPress
-        {"A", "A"},                  // changed by KeyPress
-        {"Del", "500"},              // no character: it edits
-    };
-    for (const auto& [keys, expected] : cases) {
+    const auto expectReplaced = [](auto& box) {
+        box.onKeyPress("", [](int& key) {
+            if (key == 'x') key = 0;
+            if (key == 'a') key = 'A';
+        });
+        box.setFocus();
+        const std::pair<const char*, const char*> cases[] = {
+            {"7 8", "78"},               // the first key replaces even a full box; the next one adds to it
+            {"Right Backspace", "500"},  // once the caret has moved, keys edit
+            {"Backspace", ""},           // empties the box
+            {"Enter Esc", "1500"},       // they type nothing
+            {"X", "1500"},               // refused by KeyPress
+            {"A", "A"},                  // changed by KeyPress
+            {"Del", "500"},              // no character: it edits
+        };
+        for (const auto& [keys, expected] : cases) {
+            box.setText("1500");
+            press(keys);
+            EXPECT_EQ(box.text(), expected) << box.name() << ": " << keys;
+        }
         box.setText("1500");
-        press(keys);
-        EXPECT_EQ(box.text(), expected) << keys;
-    }
-    box.setText("1500");
-    paste("12");
-    EXPECT_EQ(box.text(), "12");
+        paste("12");
+        EXPECT_EQ(box.text(), "12") << box.name();
 
-    // A box whose Backspace only edits still has its text replaced by a character.
-    box.setBackspaceReplaces(false);
-    for (const auto& [keys, expected] : {std::pair{"Backspace", "1500"}, std::pair{"7", "7"}}) {
-        box.setText("1500");
-        press(keys);
-        EXPECT_EQ(box.text(), expected) << keys;
-    }
+        // A box whose Backspace only edits still has its text replaced by a character.
+        box.setBackspaceReplaces(false);
+        for (const auto& [keys, expected] : {std::pair{"Backspace", "1500"}, std::pair{"7", "7"}}) {
+            box.setText("1500");
+            press(keys);
+            EXPECT_EQ(box.text(), expected) << box.name() << ": " << keys;
+        }
+    };
+    expectReplaced(box);
+    expectReplaced(combo);
 
     // A multi-line box, where a key at the start begins a new first line, and a locked one keep their text, as a box
     // that does not ask for it does.

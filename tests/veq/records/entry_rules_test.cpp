@@ -79,6 +79,33 @@ TEST(Costs, RollUpIntoTheInvoiceAndLoneDatesGo) {
     EXPECT_EQ(costs.lines, lines);
 }
 
+TEST(Costs, ALineInWhichNothingWasTypedGetsBackItsDateUnlessItHoldsACost) {
+    const std::string today = "03/15/2024";
+    const struct {
+        CostLine line;
+        std::string kept;
+    } cases[] = {
+        {{today, "", "", ""}, ""},                             // proposed on entering, over Null
+        {{today, " ", "0.00", " "}, " "},                      // over a blank
+        {{today, "Tires", "", ""}, today},                     // a cost's date is kept, by its description
+        {{today, "", "100.00", ""}, today},                    // or its amount
+        {{"01/02/2024", "", "", "01/02/2024"}, "01/02/2024"},  // a lone date that nobody typed stays
+        {{today, "", "", std::nullopt}, " "},                  // one that was typed goes
+    };
+    for (const auto& each : cases) {
+        const VehicleCosts costs = rolledUp({.lines = {each.line}});
+        EXPECT_EQ(costs.lines[0].date, each.kept) << each.line.description << "|" << each.line.amount;
+    }
+
+    // The original cost's date gets back an untyped one where there is no original cost, and is never taken away.
+    const std::pair<VehicleCosts, std::string> originals[] = {
+        {{.OrigDate = today, .untypedOrigDate = ""}, ""},
+        {{.OrigAmt = "4000", .OrigDate = today, .untypedOrigDate = ""}, today},
+        {{.OrigDate = today}, today},
+    };
+    for (const auto& [costs, kept] : originals) EXPECT_EQ(rolledUp(costs).OrigDate, kept) << costs.OrigAmt;
+}
+
 TEST(Costs, AnInvoiceWithoutAnyAmountEnteredStaysAsItIs) {
     const struct {
         std::string OrigAmt, firstAmount, lastAmount, Invoice, rolledUp;

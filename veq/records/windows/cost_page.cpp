@@ -94,16 +94,25 @@ void CostPage::addCostLine(Container& page, int index) {
 }
 
 void CostPage::UpdateCost() {
-    if (!boxes_.editable()) return;
+    if (!boxes_.editable() || !boxes_.changed()) return;
     VehicleCosts costs{.OrigAmt = boxes_["OrigAmt"].text(),
                        .Invoice = boxes_["Invoice"].text(),
                        .FullWhsl = boxes_["FullWhsl"].text(),
-                       .CostDiff = boxes_["CostDiff"].text()};
-    for (const auto& [index, amount] : txtCost)
-        costs.lines.push_back({txtCostDate[index].text(), txtCostDesc[index].text(), amount.text()});
+                       .CostDiff = boxes_["CostDiff"].text(),
+                       .OrigDate = boxes_["OrigDate"].text(),
+                       .untypedOrigDate = boxes_.untypedDate("OrigDate", {"OrigAmt"})};
+    for (const auto& [index, amount] : txtCost) {
+        const CostFields fields = costFields(index + 1);
+        costs.lines.push_back({txtCostDate[index].text(), txtCostDesc[index].text(), amount.text(),
+                               boxes_.untypedDate(fields.date, {fields.description, fields.amount})});
+    }
 
     costs = rolledUp(costs);
+    boxes_["OrigDate"].setText(costs.OrigDate);
     for (const auto& [index, date] : txtCostDate) date.setText(costs.lines.at(index).date);
+    // A vehicle whose only change was a date that entering proposed, and that has been taken back, was merely looked
+    // at.
+    if (!boxes_.changed()) return;
     boxes_["Invoice"].setText(costs.Invoice);
     boxes_["CostDiff"].setText(costs.CostDiff);
 }

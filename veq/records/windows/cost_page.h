@@ -13,7 +13,8 @@ class CostPage {
 public:
     CostPage(Container& page, VehicleBoxes& boxes);
 
-    /// Rolls the costs up into the invoice on the main page.
+    /// Rolls the costs up into the invoice on the main page. Only a record that has been changed is rolled up: one that
+    /// is merely shown is not written, and keeps its figures.
     void UpdateCost();
 
     Frame& fraAcct;

@@ -47,7 +47,9 @@ MainPage::MainPage(Container& page, VehicleBoxes& boxes)
                                     .at = {1450, 400, 720, boxHeight},
                                     .tip = "Enter or Select Unit Status (New/Used/..ETC)",
                                     .tag = pageTag,
-                                    .font = boxFont})),
+                                    .font = boxFont,
+                                    .replacesAtStart = true,
+                                    .backspaceReplaces = false})),
       dtaVeqData(page.add<DataControl>(
           {.name = "dtaVeqData", .at = {6000, 500, 2500, 300}, .text = "RECORD", .tag = pageTag})),
       cmdAdd(addButton(page, "cmdAdd", "&Add", "Add Record", {6100, 1000, 820, 320})),
@@ -126,7 +128,6 @@ void MainPage::UpdateFields(const Settings& settings) {
 
 void MainPage::cboStatus_KeyPress(int& keyAscii) {
     keyAscii = boxes_.editable() ? statusKey(keyAscii) : 0;
-    if (keyAscii >= keys::space && cboStatus.selStart() == 0) cboStatus.setText("");
 }
 
 void MainPage::showDifference() {

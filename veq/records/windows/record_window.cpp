@@ -181,9 +181,8 @@ void frmRec::UpdateFields() {
     menus.UpdateFields(settings);
 }
 
-/// Only a record that has been changed is rolled up: one that is merely shown is not written, and keeps its figures.
 void frmRec::UpdateCost() {
-    if (dtaVeqData.changed()) trapped("UPDATE COST", [this] { costPage_.UpdateCost(); });
+    trapped("UPDATE COST", [this] { costPage_.UpdateCost(); });
 }
 
 }  // namespace office::veq

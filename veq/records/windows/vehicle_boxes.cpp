@@ -1,5 +1,7 @@
 #include "veq/records/windows/vehicle_boxes.h"
 
+#include <algorithm>
+
 #include "platform/forms/window.h"
 #include "veq/records/inventory.h"
 #include "veq/records/windows/veq_main.h"
@@ -16,22 +18,19 @@ void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, cons
     box.setReplacesAtStart(true);
     box.setBackspaceReplaces(backspaceReplaces(entry));
     box.onGotFocus(trap, [this, &box, entry] { enter(box, entry); });
-    box.onKeyDown(trap, [this, &box](Key& key) {
-        // Moving the caret, or to another record, edits nothing.
-        if (key.code < keys::pageUp || key.code > keys::down) touch(box);
-        onKeyDown.raise(key);
-    });
-    box.onKeyPress(trap, [this, &box, entry](int& keyAscii) {
-        touch(box);
-        filterKey(entry, keyAscii);
-    });
+    box.onKeyDown(trap, [this](Key& key) { onKeyDown.raise(key); });
+    box.onKeyPress(trap, [this, entry](int& keyAscii) { filterKey(entry, keyAscii); });
     box.onLostFocus(trap, [this, &box, entry] { leave(box, entry); });
-    passing_.watch(box, trap);
 }
 
 void VehicleBoxes::bindTo(DataControl& data) {
     data_ = &data;
-    data.onReposition("", [this, &data] { placed_ = data.window().activeControl(); });
+    data.onReposition("", [this, &data] {
+        placed_ = data.window().activeControl();
+        typedIn_.clear();
+        proposedOver_.clear();
+    });
+    passing_.follow(data);
     for (const auto& [field, box] : boxes_) data.bind(box, field, captions_.at(field));
     data.deriveWith(workedOutFigures());
     for (const auto& [field, label] : displays_) {
@@ -52,14 +51,19 @@ void VehicleBoxes::placeFocus(const std::string& field) {
     if (box.hasFocus()) placed_ = &box;
 }
 
-void VehicleBoxes::touch(const Control& box) {
-    if (placed_ == &box) placed_ = nullptr;
+std::optional<std::string> VehicleBoxes::untypedDate(const std::string& date,
+                                                     std::initializer_list<std::string> others) const {
+    const auto typedIn = [this](const std::string& field) { return typedIn_.contains(&(*this)[field]); };
+    if (typedIn(date) || std::ranges::any_of(others, typedIn)) return std::nullopt;
+    const Control& box = (*this)[date];
+    const auto proposed = proposedOver_.find(&box);
+    return proposed != proposedOver_.end() ? proposed->second : box.text();
 }
 
 void VehicleBoxes::enter(TextBox& box, Entry entry) {
+    passing_.entering(box);
     // Entering an empty amount or date fills it in, which must not happen to every vehicle that is merely looked at.
     if (placed_ == &box || !editable()) return;
-    passing_.entering(box);
     if (const auto text = textOnFocus(entry, box.text(), veqMain().TodayDate)) {
         box.setText(*text);
         box.select(0);
@@ -76,16 +80,26 @@ void VehicleBoxes::filterKey(Entry entry, int& keyAscii) const {
 }
 
 void VehicleBoxes::leave(TextBox& box, Entry entry) {
-    if (placed_ == &box) {
-        placed_ = nullptr;
-        return;
-    }
-    if (!editable() || passing_.putBack(box)) return;
+    if (placed_ == &box) placed_ = nullptr;
+    if (!editable()) return;
+    if (passing_.unchanged(box)) return keepAsItWas(box, entry);
+
+    typedIn_.insert(&box);
     Messages messages;
     const std::string text = textOnLeaving(entry, box.text(), messages);
     if (text != box.text()) box.setText(text);
     showMessages(messages);
     onCompleted.raise(box);
+}
+
+/// The box keeps its stored value, and shows it again. A date that entering proposed stays in view, though: the
+/// roll-up keeps it on a line that holds a cost, and takes it back from one in which nothing was typed.
+void VehicleBoxes::keepAsItWas(TextBox& box, Entry entry) {
+    if (entry == Entry::CostDate && box.text() != passing_.textBefore()) {
+        proposedOver_.try_emplace(&box, passing_.textBefore());
+    } else {
+        passing_.putBack(box);
+    }
 }
 
 }  // namespace office::veq

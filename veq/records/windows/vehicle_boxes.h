@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -33,24 +35,34 @@ public:
     Row shown() const;
     /// The entry rules rest while there is no record, or none that may be changed.
     bool editable() const { return data_->hasRow() && !data_->readOnly(); }
+    /// Whether a box shows other than what the vehicle holds.
+    bool changed() const { return data_->changed(); }
+
+    /// Where nothing has been typed in a line's boxes since the vehicle was shown: what its date box held before it
+    /// was entered. None for a line that was typed in.
+    std::optional<std::string> untypedDate(const std::string& date, std::initializer_list<std::string> others) const;
 
     /// Moves the focus for the window, not for the user: to the first box of a page that is shown.
     void placeFocus(const std::string& field);
 
 private:
-    void touch(const Control& box);
     void enter(TextBox& box, Entry entry);
     void filterKey(Entry entry, int& keyAscii) const;
     void leave(TextBox& box, Entry entry);
+    void keepAsItWas(TextBox& box, Entry entry);
 
     std::map<std::string, Control&> boxes_;
     std::map<std::string, std::string> captions_;
     std::multimap<std::string, Label&> displays_;
     const DataControl* data_ = nullptr;
     /// Had the focus when the record changed or its page was shown. A vehicle that is merely looked at must not
-    /// change, so this box is neither filled in on entering nor completed on leaving.
+    /// change, so this box is not filled in when it gets the focus from the window.
     const Control* placed_ = nullptr;
     PassingThrough passing_;
+    /// Since the vehicle was shown: the boxes that were typed in, and the date boxes left showing the date that
+    /// entering proposed, with the text that each held before.
+    std::set<const Control*> typedIn_;
+    std::map<const Control*, std::string> proposedOver_;
 };
 
 }  // namespace office::veq

@@ -225,6 +225,23 @@ TEST_F(LogRecordWindow, PassingThroughEmptyBoxesChangesNoDeal) {
     EXPECT_EQ(loggedDeal("C3").text("Term"), "36") << "a box typed in follows its rules";
 }
 
+TEST_F(LogRecordWindow, DeleteOrBackspaceInAnEmptyBoxChangesNoDeal) {
+    startWithThreeDeals();
+    const Row before = loggedDeal("C3");
+    constexpr char term[] = "txtOrv[13]";
+    constexpr char amountFinanced[] = "txtOrv[18]";
+    const std::pair<const char*, const char*> visits[] = {
+        {term, "Del"},       {amountFinanced, "Backspace"}, {year, "Del Backspace"},
+        {term, "Backspace"}, {amountFinanced, "Del"},
+    };
+    for (const auto& [box, keys] : visits) {
+        click(box);
+        press(keys);
+    }
+    click("dtaOrv.next");
+    EXPECT_EQ(loggedDeal("C3"), before);
+}
+
 TEST_F(LogRecordWindow, OnlyPrintableKeysAndBackspaceReplaceABoxFromItsStart) {
     startWithThreeDeals();
     const std::pair<const char*, const char*> cases[] = {

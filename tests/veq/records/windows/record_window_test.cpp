@@ -15,6 +15,7 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 const std::string stockNumberBox = "txtVeq[0]";
+const std::string yearBox = "txtVeq[1]";
 const std::string makeBox = "txtVeq[2]";
 const std::string colorBox = "txtVeq[5]";
 const std::string priceBox = "txtVeq[12]";
@@ -245,7 +246,7 @@ TEST_F(RecordWindow, PassingThroughABoxKeepsItsStoredValueNullIncluded) {
 
     press("Ctrl+Home");
     click(priceBox);
-    type("0");
+    type("0.00");
     press("PgUp");
     expectStored("B2", {{"Price", "0.00"}, {"Year", ""}, {"FullWhsl", ""}, {"CostDiff", ""}});
 }
@@ -346,7 +347,7 @@ TEST_F(RecordWindow, CostsRollUpOnTheWayBackAndBeforeAWriteFromTheirPage) {
     type("262.5");
     press("Tab Alt+M");
     EXPECT_EQ(text(invoiceBox), "1262.50");
-    EXPECT_EQ(text("txtCostDate[0]"), "") << "passed through";
+    EXPECT_EQ(text("txtCostDate[0]"), "03/15/2024") << "proposed on entering, and kept on a line with a cost";
     EXPECT_EQ(text("txtCostDate[1]"), "");
     click(invoiceBox);
     EXPECT_NE(focused(), invoiceBox);
@@ -358,6 +359,81 @@ TEST_F(RecordWindow, CostsRollUpOnTheWayBackAndBeforeAWriteFromTheirPage) {
     closeWindow();
     EXPECT_EQ(stored("A1", "Invoice"), "1762.50");
     EXPECT_EQ(stored("A1", "CostDiff"), "-262.5");
+}
+
+TEST_F(RecordWindow, TheDateFillDatesACostLineThatIsTypedInButNotOneThatIsPassedThrough) {
+    stock("A1");
+    start();
+    // The page puts the focus in the original cost's date as it stands; entering it shows today's date.
+    press("Alt+C Tab Shift+Tab");
+    EXPECT_EQ(text("txtOCDate"), "03/15/2024");
+    press("Tab");
+    type("4000");
+    press("Tab");
+    EXPECT_EQ(text("txtCostDate[0]"), "03/15/2024");
+    press("Tab");
+    type("Tires");
+    press("Tab");
+    type("100");
+    press("Tab Tab Tab Tab");
+    EXPECT_EQ(text("txtOCDate"), "03/15/2024");
+    EXPECT_EQ(text("txtCostDate[0]"), "03/15/2024");
+    EXPECT_EQ(text("txtCostDate[1]"), "03/15/2024") << "until the roll-up";
+    // A date typed alone goes, as the roll-up has it.
+    click("txtCostDate[4]");
+    type("3/1/24");
+    press("Tab Alt+M");
+    EXPECT_EQ(text(invoiceBox), "4100.00");
+    closeWindow();
+
+    expectStored("A1", {{"OrigDate", "03/15/2024"},
+                        {"OrigAmt", "4000.00"},
+                        {"CostDate1", "03/15/2024"},
+                        {"CostDesc1", "Tires"},
+                        {"CostAmt1", "100.00"},
+                        {"CostDate5", " "},
+                        {"Invoice", "4100.00"}});
+    const Row vehicle = openInventory().find({"StkNbr", Is::Equal, "A1"}).value();
+    for (const char* field : {"CostDate2", "CostDesc2", "CostAmt2", "CostDate3"})
+        EXPECT_TRUE(vehicle[field].isNull()) << field;
+}
+
+TEST_F(RecordWindow, ABoxLeftWithTheTextItHadChangesNothingWhicheverKeysWerePressed) {
+    // Rolled up, this invoice would be 200.00.
+    stock("A1", {{"CostAmt1", "200"}, {"Invoice", "1000.00"}});
+    stock("B2");
+    start();
+    const std::vector<Row> before = openInventory().rows();
+    const auto visit = [](std::initializer_list<std::pair<std::string, const char*>> boxes) {
+        for (const auto& [box, keys] : boxes) {
+            click(box);
+            press(keys);
+        }
+    };
+    {
+        // Any write would fail, and say so.
+        const FullDisk full;
+        visit({{yearBox, "Del Backspace"}, {priceBox, "Del"}, {yearBox, "9 Backspace Enter"}, {priceBox, "Backspace"}});
+        press("Alt+S");
+        visit({{"txtStkCd[3]", "Del"}, {"txtStkCd[4]", "Backspace"}, {"txtStkCd[3]", "Backspace"}});
+        // Where the page puts the focus: the original cost's date.
+        press("Alt+C Enter Esc");
+        visit({{"txtOrgCost", "Del"},
+               {"txtCostDesc[2]", "Del Backspace Enter"},
+               {"txtCost[2]", "Backspace"},
+               {"txtCostDate[3]", "Enter Esc"},
+               {"txtCost[3]", "Del"}});
+        press("Alt+M PgUp");
+        EXPECT_EQ(shown(), "B2");
+    }
+    EXPECT_EQ(openInventory().rows(), before);
+
+    // Pasted text is typing.
+    press("PgDown");
+    click(yearBox);
+    paste("98");
+    press("PgUp");
+    EXPECT_EQ(stored("A1", "Year"), "1998");
 }
 
 TEST_F(RecordWindow, AnotherProgramsChangesSurviveAnEditHere) {
