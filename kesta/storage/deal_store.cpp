@@ -4,6 +4,7 @@
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/pending_index.h"
 #include "platform/files/file_system.h"
+#include "platform/runtime/picture.h"
 
 namespace office::kesta {
 namespace {
@@ -18,9 +19,21 @@ void removeOtherStatuses(const DealName& name, Messages& messages) {
 }
 
 /// GAP is priced on the extras tab, beside the figures of the deal screens.
-void dropWhatIsNotOffered(Deal& deal, const Settings& settings) {
-    takeOutWhatIsNotOffered(deal, settings);
-    if (!settings.OptGAP) deal.GAPAmt = deal.LseGAPAmt = Currency();
+std::vector<TakenOutFigure> dropWhatIsNotOffered(Deal& deal, const Settings& settings) {
+    std::vector<TakenOutFigure> takenOut = takeOutWhatIsNotOffered(deal, settings);
+    if (settings.OptGAP) return takenOut;
+    for (const auto& [price, name] : {std::pair(&Deal::GAPAmt, "GAP INS."), {&Deal::LseGAPAmt, "LEASE GAP INS."}}) {
+        if (deal.*price != Currency()) takenOut.push_back({name, Format(deal.*price, moneyPicture)});
+        deal.*price = Currency();
+    }
+    return takenOut;
+}
+
+/// A deal never changes unseen.
+Message takenOutNotice(const std::vector<TakenOutFigure>& takenOut) {
+    std::string text = "FIGURES NOT OFFERED IN THE CONFIGURATION\rWERE TAKEN OUT OF THIS DEAL:\r";
+    for (const auto& [name, shown] : takenOut) text += "\r" + std::string(name) + ": " + shown;
+    return {text};
 }
 
 /// The retail cost lines keep the office's titles; the lease's come with the deal.
@@ -62,7 +75,8 @@ StoredDeal recalledDeal(std::string_view path, const StoredDeal& open, const Set
     deal.DealStat = deal.LseDealStat = upper(right(path, 1));
     deal.RunDate = open.deal.RunDate;
     stored.checks.chkBlnLvl = isBlank(deal.FormsNote) ? open.checks.chkBlnLvl : Val(deal.FormsNote) != 0;
-    dropWhatIsNotOffered(deal, settings);
+    const std::vector<TakenOutFigure> takenOut = dropWhatIsNotOffered(deal, settings);
+    if (!takenOut.empty()) messages.push_back(takenOutNotice(takenOut));
     prepareRecaps(deal, open.deal);
     return stored;
 }

@@ -21,7 +21,8 @@ inline constexpr char storeTitle[] = "S/R - STORE CMD";
 /// changes nothing, when the file cannot be written; what fails after that gives a message.
 Deal storeDeal(StoredDeal stored, const DealName& name, Messages& messages);
 
-/// The deal of that file as this office takes it over from `open`, not yet priced. Raises as readDealFile does.
+/// The deal of that file as this office takes it over from `open`, not yet priced. The figures that the office does not
+/// offer leave it, and a message names those that held anything. Raises as readDealFile does.
 StoredDeal recalledDeal(std::string_view path, const StoredDeal& open, const Settings& settings, Messages& messages);
 
 /// A file that cannot be deleted raises, and keeps its index row.
