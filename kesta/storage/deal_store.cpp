@@ -1,5 +1,7 @@
 #include "kesta/storage/deal_store.h"
 
+#include <algorithm>
+
 #include "kesta/calc/entries.h"
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/pending_index.h"
@@ -48,6 +50,13 @@ void prepareRecaps(Deal& deal, const Deal& open) {
 }  // namespace
 
 Deal storeDeal(StoredDeal stored, const DealName& name, Messages& messages) {
+    stored = readyToStore(std::move(stored), name);
+    writeDeal(stored, name, messages);
+    UpdatePending(stored.deal, messages);
+    return stored.deal;
+}
+
+StoredDeal readyToStore(StoredDeal stored, const DealName& name) {
     if (!name.isValid()) {
         // A stock number too long for a file name would be too wide for the message as well.
         constexpr std::size_t shownLength = 30;
@@ -61,11 +70,28 @@ Deal storeDeal(StoredDeal stored, const DealName& name, Messages& messages) {
     deal.DealStat = deal.LseDealStat = letterOf(name.status);
     // The balloon's level-life box has no item of its own.
     deal.FormsNote = stored.checks.chkBlnLvl ? "1" : "0";
+    return stored;
+}
 
+void writeDeal(const StoredDeal& stored, const DealName& name, Messages& messages) {
     writeDealFile(name.path(), stored);
     removeOtherStatuses(name, messages);
-    UpdatePending(deal, messages);
-    return deal;
+}
+
+DealName storedAtOnce(const Deal& deal) {
+    // The store window shows a letter that it does not know as working.
+    DealStatus status = DealStatus::Working;
+    for (const DealStatus known : statuses) {
+        if (deal.DealStat == letterOf(known)) status = known;
+    }
+    return DealName::typed(dealFolder, deal.Sale1.StkNbr, status).with(status);
+}
+
+bool replacesAnotherDeal(const DealName& name, std::string_view ownFile) {
+    return std::ranges::any_of(statuses, [&](DealStatus status) {
+        const DealName file = name.with(status);
+        return file.exists() && !namesFile(ownFile, file.path());
+    });
 }
 
 StoredDeal recalledDeal(std::string_view path, const StoredDeal& open, const Settings& settings, Messages& messages) {
