@@ -20,23 +20,24 @@ constexpr Entry retailTable[retail_box::count] = {
     {&Deal::Payoff, money, "Enter Payoff of Trade", 10},
     {&Deal::CashDown, money, "Enter Cash Down from Customer", 10},
     {&Deal::SrvCnt, money, "Enter Service Cnt Amount", 10},
-    {&Deal::AdminFee, money, "Enter Administration Fee (Doc Fee)", 10, &Settings::OptAdmin},
+    {&Deal::AdminFee, money, "Enter Administration Fee (Doc Fee)", 10, &Settings::OptAdmin, "ADMIN FEE"},
     {&Deal::LicFees, money, "Enter License/Reg/Title Fees", 10},
     {&Deal::TaxRate, rate, "Enter Tax Rate if Charge Taxes", 5},
     {&Deal::SalesTax, money, "Tax Amount", 10},
-    {&Deal::LuxTax, money, "Luxury Tax Amount", 10, &Settings::OptLuxTax},
+    {&Deal::LuxTax, money, "Luxury Tax Amount", 10, &Settings::OptLuxTax, "LUXURY TAX"},
     {&Deal::Apr, rate, "Enter APR", 5},
-    {&Deal::AddOnRate, rate, "", 5, &Settings::OptAddOn},
-    {&Deal::Balloon, money, "", 10, &Settings::OptBalloon},
+    {&Deal::AddOnRate, rate, "", 5, &Settings::OptAddOn, "ADD-ON RATE"},
+    {&Deal::Balloon, money, "", 10, &Settings::OptBalloon, "BALLOON"},
     {&Deal::BlnDueDt, "", "Enter Due Date of Balloon Amount (##/##/####)"},
     {&Deal::DealDate, "", "Enter Deal Date (Defaults System Date)"},
     {&Deal::Term, months, "Enter Number Of Payments", 3},
     {&Deal::PmtDays, months, "Enter Number Days To first Payment", 3},
     {&Deal::LifeTerm, months, "Insurance Term"},
     {&Deal::AHTerm, months, "Insurance Term"},
-    {&Deal::OthInsTerm, months, "Enter Term of Insurance Described to the right", 0, &Settings::OptPropIns},
-    {&Deal::OthInsPrem, money, "Enter Other Insurance Premium", 10, &Settings::OptPropIns},
-    {&Deal::Rebate, money, "Enter Vehicle Rebate", 10, &Settings::OptRebate},
+    {&Deal::OthInsTerm, months, "Enter Term of Insurance Described to the right", 0, &Settings::OptPropIns,
+     "PROPERTY INS. TERM"},
+    {&Deal::OthInsPrem, money, "Enter Other Insurance Premium", 10, &Settings::OptPropIns, "PROPERTY INS."},
+    {&Deal::Rebate, money, "Enter Vehicle Rebate", 10, &Settings::OptRebate, "REBATE"},
     {&Deal::Pickup1Dt, "", "Enter Due Date of First Pickup Pmt (##/##/####)", 10},
     {&Deal::Pickup1, money, "Enter Pickup Pmt Amount", 10},
     {&Deal::Pickup2Dt, "", "Enter Due Date of Second Pickup Pmt (##/##/####)", 10},
@@ -51,8 +52,8 @@ constexpr Entry leaseTable[lease_box::count] = {
     {&Deal::LseSrvCnt, money, "Enter Service Contract Amount"},
     {&Deal::LseInitFee, money, "Enter Lease Acquisition Fee"},
     {&Deal::LseLicFees, money, "Enter License/Reg/Title Fees"},
-    {&Deal::LseAdminFee, money, "Enter Lease Admin Fee (Doc Fee)", 0, &Settings::OptAdmin},
-    {&Deal::LseLuxTax, money, "Luxury Tax Amount", 0, &Settings::OptLuxTax},
+    {&Deal::LseAdminFee, money, "Enter Lease Admin Fee (Doc Fee)", 0, &Settings::OptAdmin, "LEASE ADMIN FEE"},
+    {&Deal::LseLuxTax, money, "Luxury Tax Amount", 0, &Settings::OptLuxTax, "LEASE LUXURY TAX"},
     {&Deal::LseTaxRate, rate, "Enter Tax Rate"},
     {&Deal::LseSalesTax, money, "Sales Tax Amount"},
     {&Deal::LseRate, "", "Enter Lease Rate"},
@@ -94,12 +95,17 @@ std::string_view leaseRatePicture(const Deal& deal) {
     return lessorQuotesPercent(deal) ? ratePicture : moneyFactorPicture;
 }
 
-void takeOutWhatIsNotOffered(Deal& deal, const Settings& settings) {
+std::vector<TakenOutFigure> takeOutWhatIsNotOffered(Deal& deal, const Settings& settings) {
+    std::vector<TakenOutFigure> takenOut;
     for (const auto entries : {retailEntries, leaseEntries}) {
         for (const Entry& entry : entries) {
-            if (!entry.isOffered(settings)) entry.store("", deal);
+            if (entry.isOffered(settings)) continue;
+            std::string shown = entry.shownText(deal);
+            entry.store("", deal);
+            if (entry.shownText(deal) != shown) takenOut.push_back({entry.name, std::move(shown)});
         }
     }
+    return takenOut;
 }
 
 void storeTyped(Currency& amount, std::string_view typed) {

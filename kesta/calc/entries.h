@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "common/valid_key.h"
 #include "kesta/foundation/deal.h"
@@ -38,6 +39,7 @@ struct Entry {
     std::string_view toolTip;
     std::size_t maxLength = 0;
     bool Settings::*offeredBy = nullptr;  ///< The setting without which the box is hidden.
+    std::string_view name = {};           ///< By which messages name the figure of a box that may be hidden.
 
     bool isDate() const { return std::holds_alternative<std::string Deal::*>(variable); }
     /// Whether the variable may hold more decimals than its picture shows: a rolled money factor has six, and its box
@@ -60,8 +62,16 @@ struct Entry {
 extern const std::span<const Entry> retailEntries;
 extern const std::span<const Entry> leaseEntries;
 
+/// A figure that left the deal, as its box showed it.
+struct TakenOutFigure {
+    std::string_view name;
+    std::string shown;
+
+    bool operator==(const TakenOutFigure&) const = default;
+};
+
 /// What the office does not offer cannot be seen, and must not be priced, stored or handed on: every figure whose box
-/// no setting now offers leaves the deal, as an empty box would leave it.
-void takeOutWhatIsNotOffered(Deal& deal, const Settings& settings);
+/// no setting now offers leaves the deal, as an empty box would leave it. Answers those that held more than that.
+std::vector<TakenOutFigure> takeOutWhatIsNotOffered(Deal& deal, const Settings& settings);
 
 }  // namespace office::kesta

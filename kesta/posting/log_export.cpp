@@ -2,6 +2,9 @@
 
 #include "kesta/foundation/deal_side.h"
 #include "kesta/posting/new_row.h"
+#include "kesta/storage/deal_status.h"
+#include "kesta/storage/deal_store.h"
+#include "kesta/storage/pending_index.h"
 #include "orvlog/records/log_table.h"
 #include "platform/runtime/picture.h"
 
@@ -82,9 +85,7 @@ void blankEmptyFields(LogDeal& entry) {
     }
 }
 
-}  // namespace
-
-bool addToLog(const Deal& deal, const DeliveryFacts& facts) {
+Row rowOf(const Deal& deal, const DeliveryFacts& facts) {
     LogDeal entry;
     enterPeople(entry, deal);
     enterVehicle(entry, deal.Sale1);
@@ -93,7 +94,42 @@ bool addToLog(const Deal& deal, const DeliveryFacts& facts) {
     enterFacts(entry, facts);
     entry[LNKey] = entry.key();
     blankEmptyFields(entry);
-    return addUnlessPresent(logFile, logRow(entry), nameOf(StkNbr));
+    return logRow(entry);
+}
+
+}  // namespace
+
+bool isLogged(const Deal& deal) {
+    return isPresent(logFile, orvlog::logTable(), nameOf(StkNbr), deal.Sale1.StkNbr);
+}
+
+bool addToLog(const Deal& deal, const DeliveryFacts& facts) {
+    return addUnlessPresent(logFile, rowOf(deal, facts), nameOf(StkNbr));
+}
+
+bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts, std::string& openFile,
+                Messages& messages) {
+    const StoredDeal stored = readyToStore(open, name);
+    bool isStored = false;
+    bool isNew = false;
+    const auto failure = failureOf([&] {
+        isNew = addUnlessPresent(logFile, rowOf(stored.deal, facts), nameOf(StkNbr), [&] {
+            writeDeal(stored, name, messages);
+            open = stored;
+            openFile = name.path();
+            isStored = true;
+
+            Deal finalized = stored.deal;
+            std::string finalizedFile = openFile;
+            markDeal(finalized, DealStatus::Finalized, finalizedFile);
+            open.deal = finalized;
+            openFile = finalizedFile;
+        });
+    });
+    // The log waits for no other file: the index, which another desk may hold, follows once the row counts.
+    if (isStored) UpdatePending(open.deal, messages);
+    if (failure) throw RuntimeError(*failure);
+    return isNew;
 }
 
 }  // namespace office::kesta

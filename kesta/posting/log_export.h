@@ -3,6 +3,9 @@
 #include <string>
 
 #include "kesta/foundation/deal.h"
+#include "kesta/storage/deal_name.h"
+#include "kesta/storage/stored_deal.h"
+#include "platform/runtime/message.h"
 
 namespace office::kesta {
 
@@ -16,8 +19,21 @@ struct DeliveryFacts {
     bool serviceEligible = false;
 };
 
+/// Whether the log has the deal's stock number already, and so would refuse it.
+bool isLogged(const Deal& deal);
+
 /// Adds the deal's active side to the log, with its recap figures as they stand. False, with nothing stored, when the
 /// log has the stock number already. Raises when the log cannot be written or refuses a value.
 [[nodiscard]] bool addToLog(const Deal& deal, const DeliveryFacts& facts);
+
+/// Exports `open`: stores it under `name` in the deal folder, adds it to the log and finalizes its file. The log
+/// decides which of two desks exports a stock number, so the store and the new name come about inside the log's
+/// transaction, after the row and before it counts. The log and the file hold the same deal, or the log has no row and
+/// the export can be done again. False, with nothing changed, when the log has the stock number already.
+///
+/// `open` and `openFile` follow the deal's file even when a later step fails; `messages` tell of what failed beside.
+/// Raises when the log cannot be written or refuses a value, or the file cannot be stored or renamed.
+[[nodiscard]] bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts, std::string& openFile,
+                              Messages& messages);
 
 }  // namespace office::kesta

@@ -2,14 +2,21 @@
 
 namespace office::kesta {
 
-bool addUnlessPresent(std::string_view file, const Row& row, const std::string& keyField) {
+bool addUnlessPresent(std::string_view file, const Row& row, const std::string& keyField,
+                      const std::function<void()>& alongside) {
     Database database(file, row.table());
     bool isNew = false;
     database.batch([&] {
         isNew = database.count(Condition{keyField, Is::Equal, row[keyField]}) == 0;
-        if (isNew) database.insert(row);
+        if (!isNew) return;
+        database.insert(row);
+        alongside();
     });
     return isNew;
+}
+
+bool isPresent(std::string_view file, const Table& table, const std::string& keyField, const Value& key) {
+    return Database(file, table).count(Condition{keyField, Is::Equal, key}) > 0;
 }
 
 }  // namespace office::kesta

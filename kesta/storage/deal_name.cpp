@@ -52,4 +52,8 @@ bool DealName::existsWithAnyStatus() const {
     return std::ranges::any_of(statuses, [this](DealStatus any) { return with(any).exists(); });
 }
 
+bool namesFile(std::string_view path, std::string_view file) {
+    return ExistFile(path) && nativePath(fullPath(path)) == nativePath(fullPath(file));
+}
+
 }  // namespace office::kesta

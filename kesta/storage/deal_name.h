@@ -37,4 +37,8 @@ struct DealName {
     bool existsWithAnyStatus() const;
 };
 
+/// Whether `path` names that file, and it exists. One file can be spelt in many ways: relative or from either drive,
+/// and in any case.
+bool namesFile(std::string_view path, std::string_view file);
+
 }  // namespace office::kesta

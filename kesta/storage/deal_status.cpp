@@ -1,17 +1,8 @@
 #include "kesta/storage/deal_status.h"
 
 #include "platform/files/file_system.h"
-#include "platform/files/paths.h"
 
 namespace office::kesta {
-namespace {
-
-/// One file can be spelt in many ways: relative or from either drive, and in any case.
-bool namesFile(std::string_view path, std::string_view file) {
-    return ExistFile(path) && nativePath(fullPath(path)) == nativePath(fullPath(file));
-}
-
-}  // namespace
 
 void markDeal(Deal& deal, DealStatus status, std::string& openFile) {
     deal.DealStat = deal.LseDealStat = letterOf(status);

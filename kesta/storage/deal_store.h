@@ -21,7 +21,20 @@ inline constexpr char storeTitle[] = "S/R - STORE CMD";
 /// changes nothing, when the file cannot be written; what fails after that gives a message.
 Deal storeDeal(StoredDeal stored, const DealName& name, Messages& messages);
 
-/// The deal of that file as this office takes it over from `open`, not yet priced. Raises as readDealFile does.
+/// storeDeal in steps, for a store that must come about together with another change. The deal as `name` stores it.
+/// Raises for a name that can name no file.
+StoredDeal readyToStore(StoredDeal stored, const DealName& name);
+/// Makes `name` the one file of its stock number, as storeDeal does, and leaves the pending index as it is.
+void writeDeal(const StoredDeal& stored, const DealName& name, Messages& messages);
+
+/// Where a command that stores the deal by itself puts it: the deal folder, under its stock number and status.
+DealName storedAtOnce(const Deal& deal);
+/// Whether a store under `name` would replace or remove a file of another deal: a file of its stock number that is not
+/// `ownFile`, the file that the desk recalled the deal from or last stored it to.
+bool replacesAnotherDeal(const DealName& name, std::string_view ownFile);
+
+/// The deal of that file as this office takes it over from `open`, not yet priced. The figures that the office does not
+/// offer leave it, and a message names those that held anything. Raises as readDealFile does.
 StoredDeal recalledDeal(std::string_view path, const StoredDeal& open, const Settings& settings, Messages& messages);
 
 /// A file that cannot be deleted raises, and keeps its index row.

@@ -59,12 +59,21 @@ void appendElement(std::string& text, Date date, std::string_view run) {
     text += run == "mmm" ? monthName.substr(0, 3) : run == "mmmm" ? monthName : run;
 }
 
+bool isAfterToday(int year, int month, int day) {
+    const Date now = today();
+    return std::tuple(year, month, day) > std::tuple(now.year(), now.month(), now.day());
+}
+
 /// The year ending in `shortYear` whose month and day fall no later than today.
 int latestUpToToday(int shortYear, int month, int day) {
-    const Date now = today();
-    const int year = now.year() - now.year() % 100 + shortYear;
-    const bool ahead = std::tuple(year, month, day) > std::tuple(now.year(), now.month(), now.day());
-    return ahead ? year - 100 : year;
+    const int year = today().year() - today().year() % 100 + shortYear;
+    return isAfterToday(year, month, day) ? year - 100 : year;
+}
+
+/// The year of a day typed without one.
+int yearOfDay(int month, int day, Century century) {
+    const int year = today().year();
+    return century == Century::Past && isAfterToday(year, month, day) ? year - 1 : year;
 }
 
 }  // namespace
@@ -79,8 +88,9 @@ std::optional<Date> Date::parse(std::string_view text, Century century) {
     const auto dayEnd = text.find('/', monthEnd + 1);
     const auto month = dateNumber(text.substr(0, monthEnd));
     const auto day = dateNumber(text.substr(0, dayEnd).substr(monthEnd + 1));
-    auto year = dayEnd == nowhere ? today().year() : dateNumber(text.substr(dayEnd + 1));
-    if (!month || !day || !year) return std::nullopt;
+    if (!month || !day) return std::nullopt;
+    auto year = dayEnd == nowhere ? yearOfDay(*month, *day, century) : dateNumber(text.substr(dayEnd + 1));
+    if (!year) return std::nullopt;
 
     if (*year < 100) *year = century == Century::Ruled ? fullYear(*year) : latestUpToToday(*year, *month, *day);
     if (!exists(*year, *month, *day)) return std::nullopt;

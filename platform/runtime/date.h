@@ -14,7 +14,7 @@ inline constexpr std::string_view datePicture = "mm/dd/yyyy";
 /// The century that a date's two-digit year takes.
 enum class Century {
     Ruled,  ///< fullYear's: a new deal's dates and a model year.
-    Past,   ///< The latest that puts the date no later than today: a birth date.
+    Past,   ///< The latest that puts the date no later than today: a birth date, typed with a year or without.
 };
 
 /// A calendar day of the years 1000 to 9999.
@@ -23,7 +23,8 @@ public:
     /// Raises when there is no such day.
     Date(int year, int month, int day);
 
-    /// Reads month/day[/year] in digits; without a year it is this year's, and two digits take the century named.
+    /// Reads month/day[/year] in digits; without a year it is this year's (or last year's, for a Past date that would
+    /// fall after today), and two digits take the century named.
     static std::optional<Date> parse(std::string_view text, Century century = Century::Ruled);
     /// As parse, raising a type mismatch for a text that is no date.
     static Date fromText(std::string_view text);

@@ -2,7 +2,9 @@
 
 #include "kesta/posting/loan_export.h"
 #include "kesta/posting/log_export.h"
-#include "kesta/worksheet/windows/side_windows.h"
+#include "kesta/storage/deal_store.h"
+#include "kesta/storage/pending_index.h"
+#include "kesta/storage/windows/recall.h"
 #include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {
@@ -10,6 +12,28 @@ namespace {
 
 constexpr char exitTip[] = "Exit Without Exporting";
 constexpr Twips captionLeft = 300;
+
+void refuseDuplicate() {
+    showMessage({"Duplicate Stock #'s not allowed.\r\rDeal not exported!"});
+}
+
+/// The desk follows the deal's file, whichever step of the export failed.
+bool exportOpenDeal(const DealName& name, const DeliveryFacts& facts) {
+    frmKesta& desk = worksheet();
+    trapped("S/R - BUILD FILE", buildIndexUnlessThere);
+    StoredDeal open = dealOnWorksheet();
+    std::string openFile = desk.lblStock.text();
+    Messages messages;
+    bool isNew = false;
+    const auto failure = failureOf([&] { isNew = exportDeal(open, name, facts, openFile, messages); });
+    KSFlags.deal = open.deal;
+    desk.lblStock.setText(openFile);
+    desk.showHeadings();
+    desk.sale.showVehicle(1);
+    showMessages(messages);
+    if (failure) throw RuntimeError(*failure);
+    return isNew;
+}
 
 }  // namespace
 
@@ -45,12 +69,11 @@ void LogExportPanel::cmdOrvExpt_Click() {
                                  .delivered = chkDelivered.checked(),
                                  .lifeEligible = chkLAHElig.checked(),
                                  .serviceEligible = chkSCElig.checked()};
-    if (!storeNumberedDeal()) return;
-    if (addToLog(KSFlags.deal, facts)) {
-        worksheet().markDeal(DealStatus::Finalized);
-    } else {
-        showMessage({"Duplicate Stock #'s not allowed.\r\rDeal not exported!"});
-    }
+    // What the log refuses is neither stored nor finalized, and nobody is asked about its file.
+    if (isLogged(KSFlags.deal)) return refuseDuplicate();
+    const DealName name = storedAtOnce(KSFlags.deal);
+    if (!mayStoreAtOnce(name)) return;
+    if (!exportOpenDeal(name, facts)) refuseDuplicate();
 }
 
 LoanExportPanel::LoanExportPanel(frmMisc& window)

@@ -58,6 +58,14 @@ StoredDeal dealOnWorksheet() {
     return open;
 }
 
+bool agreesToOverwrite() {
+    return ask({"OVER-WRITE EXISTING DEAL"}, Buttons::YesNo) == Answer::Yes;
+}
+
+bool mayStoreAtOnce(const DealName& name) {
+    return !replacesAnotherDeal(name, worksheet().lblStock.text()) || agreesToOverwrite();
+}
+
 bool RecallDeal(std::string_view path) {
     Messages messages;
     StoredDeal stored;

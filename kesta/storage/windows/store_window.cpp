@@ -146,8 +146,9 @@ void StorRecl::lblPath_Change() {
 void StorRecl::cmdStore_Click() {
     if (!stockNumberEntered()) return;
     const DealName name = DealName::typed(chosenFolder(), txtStkNbr.text(), chosenStatus()).with(chosenStatus());
-    if (mode_ != storeAtOnceMode && name.existsWithAnyStatus() &&
-        ask({"OVER-WRITE EXISTING DEAL"}, Buttons::YesNo) != Answer::Yes) {
+    const bool mayStore =
+        mode_ == storeAtOnceMode ? mayStoreAtOnce(name) : !name.existsWithAnyStatus() || agreesToOverwrite();
+    if (!mayStore) {
         // Left as "TEMP", this deal would replace the one just spared at the next forms command.
         KSFlags.deal.Sale1.StkNbr = stockNumberAtOpening_;
         return unload();

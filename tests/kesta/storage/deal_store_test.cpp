@@ -129,6 +129,23 @@ TEST_F(DealStoreTest, ARecalledDealFollowsItsFileNameAndThisOffice) {
     EXPECT_EQ(got.LseRecap.CostLines[1].Title, "STORED");
     EXPECT_EQ(got.Recap.CalcFlags + got.LseRecap.CalcFlags, "11110101");
     EXPECT_TRUE(recalled.checks.chkBlnLvl);
+    EXPECT_THAT(messages,
+                ElementsAre(Message{
+                    "FIGURES NOT OFFERED IN THE CONFIGURATION\rWERE TAKEN OUT OF THIS DEAL:\r"
+                    "\rADMIN FEE: 100.00\rLUXURY TAX: 100.00\rADD-ON RATE: 5.00\rBALLOON: 100.00"
+                    "\rPROPERTY INS. TERM: 12\rPROPERTY INS.: 100.00\rREBATE: 100.00"
+                    "\rLEASE ADMIN FEE: 100.00\rLEASE LUXURY TAX: 100.00\rGAP INS.: 100.00\rLEASE GAP INS.: 100.00"}));
+
+    // An office that offers them takes nothing out, and one that does not says nothing of figures that were empty.
+    messages.clear();
+    Settings offersAll;
+    offersAll.OptAdmin = offersAll.OptLuxTax = offersAll.OptAddOn = offersAll.OptBalloon = offersAll.OptPropIns = true;
+    offersAll.OptRebate = offersAll.OptGAP = true;
+    EXPECT_EQ(recalledDeal(named("4512.R").path(), open, offersAll, messages).deal.Rebate, 100_money);
+    stored = StoredDeal();
+    store("4513");
+    recalledDeal(named("4513").path(), open, Settings(), messages);
+    EXPECT_THAT(messages, IsEmpty());
 }
 
 TEST_F(DealStoreTest, DeletesOnlyTheNamedFileAndItsOwnRow) {

@@ -68,6 +68,9 @@ TEST(LogFieldEntry, EachKindOfBoxTidiesItsText) {
         {ByDOB, "7/4/34", "7/4/34", "07/04/1934"},
         {CByDOB, "3/15/24", "3/15/24", "03/15/2024"},
         {CByDOB, "16/3/24", "16/3/24", "03/16/1924"},
+        {ByDOB, "12/31", "12/31", "12/31/2023"},
+        {CByDOB, "16/3", "16/3", "03/16/2023"},
+        {DelDT, "12/31", "12/31", "12/31/2024"},
         {Prft2, "12.5 ", "12.5 ", "12.5 "},
     };
     for (const auto& [field, text, entered, left] : cases) {

@@ -34,15 +34,17 @@ TEST(Date, ATwoDigitYearLiesFrom89YearsBackToTenAhead) {
     setToday(std::nullopt);
 }
 
-TEST(Date, APastTwoDigitYearTakesTheLatestCenturyUpToToday) {
+TEST(Date, APastDateTakesTheLatestYearThatIsNotAfterToday) {
     setToday(Date(2024, 3, 15));
+    // The last three have no year.
     const struct {
         const char* typed;
         std::optional<Date> date;
     } cases[] = {
         {"7/4/36", Date(1936, 7, 4)},   {"3/15/24", Date(2024, 3, 15)},   {"3/16/24", Date(1924, 3, 16)},
         {"1/15/00", Date(2000, 1, 15)}, {"2/29/28", Date(1928, 2, 29)},   {"2/29/25", std::nullopt},
-        {"7/4/2036", Date(2036, 7, 4)}, {"12/31/23", Date(2023, 12, 31)},
+        {"7/4/2036", Date(2036, 7, 4)}, {"12/31/23", Date(2023, 12, 31)}, {"3/15", Date(2024, 3, 15)},
+        {"12/31", Date(2023, 12, 31)},  {"2/29", Date(2024, 2, 29)},
     };
     for (const auto& [typed, date] : cases) EXPECT_EQ(Date::parse(typed, Century::Past), date) << typed;
     setToday(std::nullopt);

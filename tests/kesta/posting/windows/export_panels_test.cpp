@@ -44,6 +44,12 @@ TEST_F(ExportPanelsTest, ALoggedDealIsFinalized) {
     EXPECT_TRUE(row["Delivered"].isYes());
     EXPECT_EQ(row.text("LAHElig") + row.text("SrvElig"), "NY");
     expectStatus("F");
+
+    // Changed and exported again, it keeps the file that goes with its row.
+    fill(dealBox(retail_box::CashPrice), "21000");
+    expectMessage("Duplicate Stock #'s not allowed.\r\rDeal not exported!", "KESTA");
+    exportAtOnce("Ctrl+E");
+    expectFileHolds("F", "386.65");
 }
 
 // At 6 % a loan of 21,000 costs 405.98 a month for 60 months, and at the buy rate of 5 % 396.29.
@@ -71,13 +77,14 @@ TEST_F(ExportPanelsTest, ADealThatIsNotLoggedKeepsItsStatus) {
         press("Alt+X");
     });
 
+    // The deal is stored only along with its row, so what the log refuses changes no file.
     deal.By.City = "A CITY WITH TOO LONG A NAME";
     expectMessage(HasSubstr("ByCity takes at most 15"), "MISC - ORV EXPORT CMD");
     exportAtOnce("Ctrl+E");
     EXPECT_EQ(log().count(), 0);
 
-    // The deal is stored before it is logged.
-    expectMessage(HasSubstr("Disk full"), storeTitle);
+    deal.By.City = "ANYTOWN";
+    expectMessage(HasSubstr("Disk full"), "MISC - ORV EXPORT CMD");
     {
         const FullDisk disk(100);
         exportAtOnce("Ctrl+E");
@@ -88,6 +95,7 @@ TEST_F(ExportPanelsTest, ADealThatIsNotLoggedKeepsItsStatus) {
     expectMessage("Duplicate Stock #'s not allowed.\r\rDeal not exported!", "KESTA");
     exportAtOnce("Ctrl+E");
     expectStatus("W");
+    EXPECT_EQ(readFile("..\\DEALS\\4512.W"), "the deal");
 }
 
 TEST_F(ExportPanelsTest, ALoanGoesUnderTheStockNumberOnceAndLeavesTheStatus) {

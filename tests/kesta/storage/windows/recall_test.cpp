@@ -181,6 +181,30 @@ TEST_F(RecallTest, ACutOffFileChangesNothing) {
     EXPECT_EQ(KSFlags.ErrNum, 0);
 }
 
+TEST_F(RecallTest, FiguresThatTheOfficeNoLongerOffersLeaveTheDealWithANotice) {
+    configure([](Settings& settings) { settings.OptRebate = settings.OptAdmin = true; });
+    start();
+    enterLoan();
+    fill(dealBox(retail_box::Rebate), "1000");
+    fill(dealBox(retail_box::AdminFee), "150");
+    save("4512");
+
+    configure([](Settings& settings) { settings.OptRebate = settings.OptAdmin = false; });
+    restart();
+    expectMessage(
+        "FIGURES NOT OFFERED IN THE CONFIGURATION\rWERE TAKEN OUT OF THIS DEAL:\r\rADMIN FEE: 150.00\rREBATE: 1000.00",
+        "KESTA");
+    recall("4512");
+    EXPECT_EQ(deal.Rebate + deal.AdminFee, 0_money);
+    EXPECT_EQ(text("lblMPAmt"), "386.65");
+
+    // Stored without them, the deal comes back as it went, and unannounced.
+    expectQuestion("OVER-WRITE EXISTING DEAL", Answer::Yes);
+    save("4512");
+    restart("..\\DEALS\\4512.W|");
+    EXPECT_EQ(text("lblMPAmt"), "386.65");
+}
+
 TEST_F(RecallTest, StoringARecalledDealWritesTheSameFile) {
     start();
     enterLoan();

@@ -1,0 +1,119 @@
+#include <unistd.h>
+
+#include <memory>
+
+#include "kesta/posting/log_export.h"
+#include "kesta/storage/deal_file.h"
+#include "kesta/storage/deal_store.h"
+#include "kesta/storage/pending_index.h"
+#include "orvlog/records/log_table.h"
+#include "tests/kesta/posting/finished_deal.h"
+#include "tests/kesta/storage/stored_deals.h"
+#include "tests/support/interruption.h"
+#include "tests/support/other_process.h"
+
+namespace office::kesta {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+
+/// A desk that recalled the working file of stock number A1234567, which the log does not have yet.
+class Finalizing : public testing::Test {
+protected:
+    Finalizing() {
+        createWithFolder(logFile, orvlog::logTable());
+        makeFolder(dealFolder);
+        BuildFile(pendingIndexPath());
+        startAfresh();
+    }
+
+    /// The log without the deal, and its working file as it was recalled.
+    void startAfresh() {
+        Database(logFile, orvlog::logTable()).removeAll();
+        for (const std::string& file : dealFiles()) deleteFile(path(file));
+        StoredDeal stored;
+        stored.deal = finishedDeal();
+        stored.deal.By.FirstMI = "OLD";
+        storeDeal(stored, storedAtOnce(stored.deal), messages);
+    }
+
+    static std::string path(std::string_view fileName) { return dealFolder + std::string(fileName); }
+    static std::vector<Row> logRows() { return Database(logFile, orvlog::logTable()).rows(); }
+
+    /// The desk's export of the deal in that file, with the buyer's first name changed to `buyer` unless it is empty.
+    bool exportFrom(std::string_view fileName, std::string_view buyer = {}) {
+        StoredDeal open = readDealFile(path(fileName), messages);
+        // As a recall takes it.
+        open.deal.DealStat = open.deal.LseDealStat = right(fileName, 1);
+        if (!buyer.empty()) open.deal.By.FirstMI = buyer;
+        std::string openFile = path(fileName);
+        return exportDeal(open, storedAtOnce(open.deal), {.date = "03/18/2024"}, openFile, messages);
+    }
+
+    std::string buyerIn(std::string_view fileName) {
+        return trimRight(readDealFile(path(fileName), messages).deal.By.FirstMI);
+    }
+
+    /// The log has one row, and the deal's one file is finalized and holds the deal of that row.
+    void expectLogAndFileAgree() {
+        const std::vector<Row> rows = logRows();
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_THAT(dealFiles(), ElementsAre("A1234567.F"));
+        EXPECT_EQ(buyerIn("A1234567.F"), trimRight(rows[0].text("ByFirstMI")));
+    }
+
+    ScratchOffice office;
+    Messages messages;
+};
+
+// The export is cut off at each change to the deal's files, and at each change to the log, its commit included.
+TEST_F(Finalizing, AnExportCutOffAnywhereIsDoneOrCanBeDoneAgain) {
+    for (const char* folder : {dealFolder, "..\\ORV\\"}) {
+        SCOPED_TRACE(folder);
+        afterEachInterruption(
+            folder, [this] { exportFrom("A1234567.W", "NEW"); },
+            [this] {
+                const std::vector<std::string> files = dealFiles();
+                ASSERT_EQ(files.size(), 1u);
+                if (logRows().empty()) {
+                    // The export did not count: the file is the deal's, as it was or as it was to be logged.
+                    EXPECT_THAT(files[0], AnyOf("A1234567.W", "A1234567.F"));
+                    EXPECT_THAT(buyerIn(files[0]), AnyOf("OLD", "NEW"));
+                    EXPECT_TRUE(exportFrom(files[0]));
+                } else {
+                    EXPECT_EQ(buyerIn(files[0]), "NEW");
+                    EXPECT_FALSE(exportFrom(files[0], "LATER"));
+                }
+                expectLogAndFileAgree();
+                startAfresh();
+            });
+    }
+}
+
+TEST_F(Finalizing, OfTwoDesksExportingOneDealAtOnceTheOneThatLogsItFinalizesItsFile) {
+    // Each time, both wait at the gate until it opens.
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        std::array<int, 2> gate{};
+        ASSERT_EQ(pipe(gate.data()), 0);
+        std::vector<std::unique_ptr<OtherProcess>> desks;
+        for (const char* buyer : {"FIRST", "SECOND"}) {
+            desks.push_back(std::make_unique<OtherProcess>([&, buyer] {
+                char opened = 0;
+                close(gate[1]);
+                if (read(gate[0], &opened, 1) != 0) return;
+                exportFrom("A1234567.W", buyer);
+            }));
+        }
+        close(gate[0]);
+        close(gate[1]);
+        for (const auto& desk : desks) EXPECT_TRUE(desk->succeeded());
+
+        expectLogAndFileAgree();
+        startAfresh();
+    }
+}
+
+}  // namespace
+}  // namespace office::kesta
