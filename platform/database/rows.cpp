@@ -36,8 +36,9 @@ bool Derivation::derives(std::string_view field) const {
 }
 
 void Derivation::apply(Row& row, const Row& stored, const Row& edited) const {
-    const auto changesOne = [&](const std::string& field) { return stored[field] != edited[field]; };
-    if (workOut && std::ranges::any_of(fields, changesOne)) workOut(row);
+    const auto editsOne = [&](const std::string& field) { return stored[field] != edited[field]; };
+    const auto inputDiffers = [&](const std::string& input) { return stored[input] != row[input]; };
+    if (workOut && (std::ranges::any_of(fields, editsOne) || std::ranges::any_of(inputs, inputDiffers))) workOut(row);
 }
 
 std::vector<std::size_t> overruledChanges(const Row& stored, const Row& edited, const Row& current,

@@ -163,8 +163,8 @@ TEST_F(RecordsetTest, AnEditThatWouldOverruleAnotherUsersChangeOfAFieldWritesNot
 
 TEST_F(RecordsetTest, ADerivedFieldIsWorkedOutFromTheRowAsStoredAndDisputesNothing) {
     // The notes sum up buyer and plate, as a window would work them out.
-    const Derivation summary{{"Notes"},
-                             [](Row& row) { row.set("Notes", row.text("Buyer") + "/" + row.text("Plate")); }};
+    const Derivation summary{
+        {"Notes"}, {"Buyer", "Plate"}, [](Row& row) { row.set("Notes", row.text("Buyer") + "/" + row.text("Plate")); }};
     Recordset mine = open().recordset();
     Recordset theirs = open().recordset();
     for (Recordset* rows : {&mine, &theirs}) rows->deriveWith(summary);
@@ -172,16 +172,23 @@ TEST_F(RecordsetTest, ADerivedFieldIsWorkedOutFromTheRowAsStoredAndDisputesNothi
     theirs.set("Notes", "SMITH/XYZ");
     theirs.update();
     mine.set("Buyer", "BROWN");
-    mine.set("Notes", "BROWN/");
     mine.update();
     EXPECT_EQ(OtherTool().run("SELECT Buyer, Plate, Notes FROM Sales WHERE Stock = 'A'"), "BROWN|XYZ|BROWN/XYZ|");
     EXPECT_EQ(mine.row(), *open().find(stockIs("A"))) << "the row as stored is current";
 
-    OtherTool().run("UPDATE Sales SET Notes = 'AS TYPED' WHERE Stock = 'A'");
-    mine.reread();
-    mine.set("Plate", "ABC");
-    mine.update();
-    EXPECT_EQ(open().find(stockIs("A"))->text("Notes"), "AS TYPED") << "an edit of no derived field works none out";
+    // Whoever changed an input, and whatever this user's own figure came to.
+    const std::pair<const char*, const char*> cases[] = {
+        {"UPDATE Sales SET Notes = 'AS TYPED' WHERE Stock = 'A'", "AS TYPED"},
+        {"UPDATE Sales SET Plate = 'ABC' WHERE Stock = 'A'", "BROWN/ABC"},
+    };
+    for (const auto& [theirChange, notes] : cases) {
+        mine.reread();
+        OtherTool().run(theirChange);
+        mine.set("Paid", true);
+        mine.update();
+        EXPECT_EQ(open().find(stockIs("A"))->text("Notes"), notes) << theirChange;
+        OtherTool().run("UPDATE Sales SET Paid = NULL");
+    }
 }
 
 TEST_F(RecordsetTest, ADeleteOfARowThatAnotherUserChangedSinceItWasReadDeletesNothingUntilItIsReadAgain) {

@@ -1,5 +1,7 @@
 #include "veq/records/windows/record_window.h"
 
+#include <functional>
+
 #include "platform/files/file_system.h"
 #include "tests/support/second_copy.h"
 #include "tests/veq/records/windows/inventory_window_test.h"
@@ -411,6 +413,48 @@ TEST_F(RecordWindow, CostsThatTwoCopiesAddAreSummedIntoTheStoredInvoiceWithoutAQ
     closeWindow();
     // 4000.00 + 375.25 + 200.00 + 50.00, and 5000.00 less that.
     expectStored("A1", {{"CostAmt2", "200.00"}, {"CostAmt3", "50.00"}, {"Invoice", "4625.25"}, {"CostDiff", "374.75"}});
+}
+
+TEST_F(RecordWindow, TheFiguresAreWorkedOutWheneverACostAsStoredDiffersFromTheOneReadWhoeverChangedIt) {
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    const std::tuple<const char*, Fields, std::function<void()>, Fields> cases[] = {
+        // This copy's own total stays 4150.00, as its costs went from 100.00 and 50.00 to 150.00 and 0.00.
+        {"both correct cost 1",
+         {{"CostAmt1", "150.00"}, {"Invoice", "4200.00"}, {"CostDiff", "800"}},
+         [] {
+             press("Alt+C");
+             fill("txtCost[0]", "150");
+             fill("txtCost[1]", "0");
+             press("Alt+M");
+         },
+         {{"CostAmt1", "150.00"}, {"CostAmt2", "0.00"}, {"Invoice", "4150.00"}, {"CostDiff", "850"}}},
+        // 4000.00 + 100.00 + 75.00, and 5000.00 less that.
+        {"another program changed a cost alone",
+         {{"CostAmt2", "75.00"}},
+         [] { fill(makeBox, "Dodge"); },
+         {{"Make", "Dodge"}, {"Invoice", "4175.00"}, {"CostDiff", "825"}}},
+        {"no cost changed", {{"Invoice", "9999.00"}}, [] { fill(makeBox, "Dodge"); }, {{"Invoice", "9999.00"}}},
+    };
+    for (const auto& [what, theirs, typing, expected] : cases) {
+        SCOPED_TRACE(what);
+        openInventory().removeAll();
+        stock("A1", {{"OrigAmt", "4000.00"},
+                     {"CostAmt1", "100.00"},
+                     {"CostAmt2", "50.00"},
+                     {"Invoice", "4150.00"},
+                     {"FullWhsl", "5000.00"},
+                     {"CostDiff", "850"}});
+        start();
+        Database other = openInventory();
+        const Row before = other.find({"StkNbr", Is::Equal, "A1"}).value();
+        Row after = before;
+        for (const auto& [field, value] : theirs) after.set(field, value);
+        other.update(before, after);
+
+        typing();
+        closeWindow();
+        for (const auto& [field, value] : expected) EXPECT_EQ(stored("A1", field), value) << field;
+    }
 }
 
 TEST_F(RecordWindow, ADeleteThatWouldHideAnotherCopysChangeIsRefusedOnce) {
