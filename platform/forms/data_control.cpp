@@ -138,6 +138,7 @@ bool DataControl::remove() {
     const Row shown = rows().row();
     if (const auto failure = failureOf([this] { rows().remove(); })) {
         if (failure->is(ErrorCode::WriteConflict)) throw refuseToHide(shown);
+        if (failure->is(ErrorCode::RecordDeleted)) throw refuseToDeleteGone(shown);
         throw RuntimeError(*failure);
     }
     travel(&Recordset::moveNext, &Recordset::moveLast);
@@ -365,8 +366,8 @@ void DataControl::addOrphan() {
 
 RuntimeError DataControl::refuseToHide(const Row& shown) {
     rows().reread();
+    if (!hasRow()) return refuseToDeleteGone(shown);
     showRow();
-    if (!hasRow()) return RuntimeError(ErrorCode::RecordDeleted);
     std::vector<std::size_t> changed;
     for (std::size_t position = 0; position < shown.table().fields().size(); ++position) {
         if (shown[position] != rows().row()[position]) changed.push_back(position);
@@ -375,6 +376,15 @@ RuntimeError DataControl::refuseToHide(const Row& shown) {
             contest(fieldNames(shown.table(), changed)) +
                 "\rNothing has been deleted, and the record now shows what is stored. Delete it again if it is "
                 "still to go."};
+}
+
+RuntimeError DataControl::refuseToDeleteGone(const Row& shown) {
+    rows().requeryStayingOnRow();
+    showRow();
+    return {static_cast<int>(ErrorCode::RecordDeleted),
+            "Another user has deleted " + rowName(shown) +
+                " or changed its key since it was shown here.\rNothing has been deleted, and the records have been "
+                "read again."};
 }
 
 std::string DataControl::contest(const std::vector<std::string>& fields) const {

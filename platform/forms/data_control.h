@@ -36,7 +36,8 @@ enum class DataAction {
 /// typing stays on screen, and the next write asks whether it is to replace the other user's values or be dropped.
 /// Where another user has deleted the row or changed its key, the next write asks whether the typing is to be stored
 /// as a new row or dropped. A delete of a row that another user has changed since it was shown is refused, and shows
-/// that user's values; a second delete goes through.
+/// that user's values; a second delete goes through. A delete of a row that another user has deleted or given another
+/// key deletes nothing, and reads the records again. A row that has taken the key of the one shown is another row.
 class DataControl : public RecordBar {
 public:
     DataControl(Container& container, const Design& design);
@@ -149,6 +150,8 @@ private:
     bool settleOrphan();
     void addOrphan();
     RuntimeError refuseToHide(const Row& shown);
+    /// The row on screen has gone, or has another key: reads the records again, and shows it where it now stands.
+    RuntimeError refuseToDeleteGone(const Row& shown);
     std::string contest(const std::vector<std::string>& fields) const;
     std::string rowName(const Row& row) const;
     std::string captionOf(const std::string& field) const;
