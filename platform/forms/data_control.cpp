@@ -361,7 +361,26 @@ void DataControl::addOrphan() {
     });
     if (!failure) return fillControls();
     rows().cancelUpdate();
+    if (failure->is(ErrorCode::DuplicateKey)) throw refuseDuplicateOrphan(typed, *failure);
     throw RuntimeError(*failure);
+}
+
+RuntimeError DataControl::refuseDuplicateOrphan(const Row& typed, const RuntimeError& failure) {
+    std::vector<std::string> taken;
+    for (const Index& index : typed.table().indexes()) {
+        if (index.kind != IndexKind::Plain && database().find({index.field, Is::Equal, typed[index.field]}))
+            taken.push_back(index.field);
+    }
+    if (taken.empty()) return failure;
+    // Rather the field of a box that the user can see and change.
+    const auto captioned = std::ranges::find_if(taken, [this](const std::string& field) { return hasCaption(field); });
+    const std::string& field = captioned != taken.end() ? *captioned : taken.front();
+    const std::string caption = captionOf(field);
+    const std::string advice = "To store them as a new record, give them another " + caption +
+                               " and leave the record again; to let them go, leave it and answer No.";
+    return {static_cast<int>(ErrorCode::DuplicateKey),
+            "Another record already has the " + caption + ' ' + shown(typed[field]) +
+                ".\rNothing has been saved, and your changes are still on the screen. " + advice};
 }
 
 RuntimeError DataControl::refuseToHide(const Row& shown) {
@@ -401,8 +420,12 @@ std::string DataControl::rowName(const Row& row) const {
 }
 
 std::string DataControl::captionOf(const std::string& field) const {
+    return hasCaption(field) ? std::ranges::find(bindings_, field, &Binding::field)->caption : field;
+}
+
+bool DataControl::hasCaption(const std::string& field) const {
     const auto bound = std::ranges::find(bindings_, field, &Binding::field);
-    return bound == bindings_.end() || bound->caption.empty() ? field : bound->caption;
+    return bound != bindings_.end() && !bound->caption.empty();
 }
 
 std::vector<std::string> DataControl::fieldNames(const Table& table, const std::vector<std::size_t>& positions) {

@@ -149,12 +149,16 @@ private:
     RuntimeError orphaned(const Row& loaded);
     bool settleOrphan();
     void addOrphan();
+    /// The typing for a row that has gone cannot be stored as a new row while another has the same value in a field
+    /// that takes each value once.
+    RuntimeError refuseDuplicateOrphan(const Row& typed, const RuntimeError& failure);
     RuntimeError refuseToHide(const Row& shown);
     /// The row on screen has gone, or has another key: reads the records again, and shows it where it now stands.
     RuntimeError refuseToDeleteGone(const Row& shown);
     std::string contest(const std::vector<std::string>& fields) const;
     std::string rowName(const Row& row) const;
     std::string captionOf(const std::string& field) const;
+    bool hasCaption(const std::string& field) const;
     static std::vector<std::string> fieldNames(const Table& table, const std::vector<std::size_t>& positions);
     void markUnchanged();
     void fillControls();

@@ -19,6 +19,7 @@ using testing::StartsWith;
 const std::string stockNumberBox = "txtVeq[0]";
 const std::string makeBox = "txtVeq[2]";
 const std::string colorBox = "txtVeq[5]";
+const std::string licenseBox = "txtVeq[9]";
 const std::string priceBox = "txtVeq[12]";
 const std::string invoiceBox = "txtVeq[13]";
 const std::string dateInBox = "txtVeq[16]";
@@ -469,6 +470,42 @@ TEST_F(RecordWindow, ADeleteThatWouldHideAnotherCopysChangeIsRefusedOnce) {
     deleteShown();
     EXPECT_EQ(shown(), "D4");
     EXPECT_FALSE(openInventory().find({"StkNbr", Is::Equal, "B2"}));
+}
+
+TEST_F(RecordWindow, AVehicleThatAnotherCopyRekeyedOrReplacedIsNeitherDeletedNorTypedInto) {
+    // B2 is stored last, so that SQLite would give its number to the next vehicle stored.
+    for (const char* stockNumber : {"D4", "F6", "B2"}) stock(stockNumber, {{"Make", "Examplar"}});
+    start();
+    SecondCopy(DbPath, inventoryTable(), {"StkNbr", Is::Equal, "B2"}).change("StkNbr", "Z9");
+    expectQuestion(StartsWith("YOU ARE ABOUT TO DELETE"), Answer::Yes);
+    expectMessage(
+        "Another user has deleted the record of stock # B2 or changed its key since it was shown here.\r"
+        "Nothing has been deleted, and the records have been read again.",
+        "DELETE CMD");
+    press("Alt+D");
+    EXPECT_EQ(shown(), "Z9");
+    EXPECT_EQ(openInventory().count(), 3);
+
+    // The other copy sells Z9 and stocks another vehicle under its number.
+    openInventory().remove({"StkNbr", Is::Equal, "Z9"});
+    stock("Z9", {{"Make", "Stranger"}});
+    fill(licenseBox, "ABC123");
+    expectMessage(StartsWith("Another user has deleted the record of stock # Z9 or changed its key"), "SPECIAL KEYS");
+    press("PgDown");
+    expectQuestion(HasSubstr("STORE YOUR CHANGES AS A NEW RECORD ?"), Answer::Yes, "DTA VEQ DATA");
+    expectMessage(
+        "Another record already has the Stock # \"Z9\".\rNothing has been saved, and your changes are still "
+        "on the screen. To store them as a new record, give them another Stock # and leave the record "
+        "again; to let them go, leave it and answer No.",
+        "SPECIAL KEYS");
+    press("PgDown");
+    EXPECT_EQ(text(licenseBox), "ABC123");
+
+    fill(stockNumberBox, "Z8");
+    expectQuestion(HasSubstr("STORE YOUR CHANGES AS A NEW RECORD ?"), Answer::Yes, "DTA VEQ DATA");
+    closeWindow();
+    expectStored("Z9", {{"Make", "Stranger"}, {"License", ""}});
+    expectStored("Z8", {{"Make", "Examplar"}, {"License", "ABC123"}});
 }
 
 TEST_F(RecordWindow, AnInventoryThatCannotBeOpenedTakesNoVehicleUntilARebuildOpensIt) {
