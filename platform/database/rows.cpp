@@ -31,16 +31,6 @@ std::string namesOf(const Table& table, const std::vector<std::size_t>& position
 
 }  // namespace
 
-bool Derivation::derives(std::string_view field) const {
-    return std::ranges::find(fields, field) != fields.end();
-}
-
-void Derivation::apply(Row& row, const Row& stored, const Row& edited) const {
-    const auto editsOne = [&](const std::string& field) { return stored[field] != edited[field]; };
-    const auto inputDiffers = [&](const std::string& input) { return stored[input] != row[input]; };
-    if (workOut && (std::ranges::any_of(fields, editsOne) || std::ranges::any_of(inputs, inputDiffers))) workOut(row);
-}
-
 std::vector<std::size_t> overruledChanges(const Row& stored, const Row& edited, const Row& current,
                                           const Derivation& derivation) {
     std::vector<std::size_t> positions = differences(stored, edited);

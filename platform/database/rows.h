@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/database/connection.h"
-#include "platform/database/recordset.h"
+#include "platform/database/derivation.h"
 #include "platform/database/table.h"
 
 namespace office {
