@@ -108,11 +108,14 @@ public:
 
 private:
     struct Binding {
-        Control* control;
+        Control& control;
         std::string field;
         std::string caption;
         Value filledWith;
 
+        Value content() const;
+        /// Sets a text only where it differs, so that the box sees no Change.
+        void show(const Value& value) const;
         bool changed() const;
     };
     struct Source {
@@ -139,6 +142,11 @@ private:
 
     bool mustWrite() const;
     void write();
+    std::string rowName(const Row& row) const;
+    std::string captionOf(const std::string& field) const;
+    bool hasCaption(const std::string& field) const;
+
+    // Another user's change of the row on screen.
     /// After the write was refused for overruling another user: takes that user's values as the row's, and leaves
     /// the controls as they are.
     RuntimeError refuseToOverrule();
@@ -156,10 +164,8 @@ private:
     /// The row on screen has gone, or has another key: reads the records again, and shows it where it now stands.
     RuntimeError refuseToDeleteGone(const Row& shown);
     std::string contest(const std::vector<std::string>& fields) const;
-    std::string rowName(const Row& row) const;
-    std::string captionOf(const std::string& field) const;
-    bool hasCaption(const std::string& field) const;
     static std::vector<std::string> fieldNames(const Table& table, const std::vector<std::size_t>& positions);
+
     void markUnchanged();
     void fillControls();
     void showRow();
