@@ -108,7 +108,7 @@ RuntimeError DataControl::refuseDuplicateOrphan(const Row& typed, const RuntimeE
     const std::string& field = captioned != taken.end() ? *captioned : taken.front();
     const std::string caption = captionOf(field);
     const std::string advice = "To store them as a new record, give them another " + caption +
-                               " and leave the record again; to let them go, leave it and answer No.";
+                               " and leave the record again; to let them go, leave it again and answer No.";
     return {static_cast<int>(ErrorCode::DuplicateKey),
             "Another record already has the " + caption + ' ' + shown(typed[field]) +
                 ".\rNothing has been saved, and your changes are still on the screen. " + advice};

@@ -236,7 +236,7 @@ TEST_F(LogRecordWindow, ADealThatAnotherCopyRenamedOrLoggedAgainIsNeitherDeleted
     expectMessage(
         "Another record already has the Stock # \"C3\".\rNothing has been saved, and your changes are still "
         "on the screen. To store them as a new record, give them another Stock # and leave the record "
-        "again; to let them go, leave it and answer No.",
+        "again; to let them go, leave it again and answer No.",
         "SPECIAL KEYS");
     press("PgUp");
 

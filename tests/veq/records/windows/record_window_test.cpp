@@ -496,7 +496,7 @@ TEST_F(RecordWindow, AVehicleThatAnotherCopyRekeyedOrReplacedIsNeitherDeletedNor
     expectMessage(
         "Another record already has the Stock # \"Z9\".\rNothing has been saved, and your changes are still "
         "on the screen. To store them as a new record, give them another Stock # and leave the record "
-        "again; to let them go, leave it and answer No.",
+        "again; to let them go, leave it again and answer No.",
         "SPECIAL KEYS");
     press("PgDown");
     EXPECT_EQ(text(licenseBox), "ABC123");
