@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -76,6 +77,7 @@ public:
     Statement& bind(const Table& table, const Condition& condition);
     Statement& bind(const Row& row, const std::vector<std::size_t>& positions);
     Statement& bindBytes(std::string_view utf8);
+    Statement& bindRowNumber(std::int64_t number);
 
     /// Goes to the next row of the result; false when there is none.
     bool step();
@@ -83,6 +85,9 @@ public:
     std::size_t write();
 
     std::size_t whole(int column) const;
+    std::int64_t rowNumber(int column) const;
+    /// The number of the row that the last insert of the connection stored.
+    std::int64_t insertedRowNumber() const;
     /// Valid until the next step.
     std::string_view bytes(int column) const;
     /// Takes the result's columns as the fields at `positions`.

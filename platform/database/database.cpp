@@ -73,7 +73,10 @@ void Database::insert(const Row& row) {
 }
 
 void Database::update(const Row& stored, const Row& edited) {
-    updateRow(*connection_, keyOf(stored), stored, edited);
+    if (edited == stored) return;
+    const auto id = idOf(*connection_, table_, keyOf(stored));
+    if (!id) throw RuntimeError(ErrorCode::RecordDeleted, connection_->path());
+    updateRow(*connection_, *id, stored, edited);
 }
 
 std::size_t Database::remove(const Condition& where, std::optional<std::size_t> atMost) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/database/derivation.h"
 #include "platform/database/maintenance.h"
 #include "platform/database/recordset.h"
 #include "platform/database/selection.h"

@@ -76,17 +76,19 @@ void Recordset::set(std::string_view field, Value value) {
 void Recordset::update() {
     if (!edited_) return;
     std::optional<Row> written;
+    std::optional<RowId> id;
     if (adding_) {
         written = *edited_;
         derivation_.apply(*written, Row(table_), *edited_);
-        insertRow(*connection_, *written);
+        id = RowId{keyOf(*written), insertRow(*connection_, *written)};
         position_ = end();
-        keys_.emplace_back();
+        ids_.emplace_back();
     } else {
-        written = updateRow(*connection_, keys_[position_].value_or(keyOf(*stored_)), *stored_, *edited_, derivation_);
+        written = updateRow(*connection_, ids_.at(position_).value(), *stored_, *edited_, derivation_);
+        if (keyOf(*written) != keyOf(*stored_)) id = RowId{keyOf(*written), ids_[position_]->number};
     }
-    if (adding_ || keyOf(*written) != keyOf(*stored_)) {
-        place(keyOf(*written), position_);
+    if (id) {
+        place(*id, position_);
         sorted_ = false;
     }
     if (!order_.empty()) sorted_ = false;
@@ -100,27 +102,37 @@ void Recordset::cancelUpdate() {
 
 void Recordset::remove() {
     if (adding_ || !stored_) throw RuntimeError(ErrorCode::NoCurrentRecord);
-    if (keys_[position_]) deleteShownRow(*connection_, *keys_[position_], *stored_);
+    deleteShownRow(*connection_, ids_.at(position_).value(), *stored_);
     forget(position_);
     standAt(position_, std::nullopt);
 }
 
 void Recordset::requery() {
-    std::vector<std::optional<std::string>> keys;
+    std::vector<std::optional<RowId>> ids;
     std::optional<Row> first;
-    Statement query(*connection_, sql::select(table_, sql::key(table_)) + sql::orderBy(table_, order_));
+    Statement query(*connection_,
+                    sql::select(table_, sql::rowNumber + (", " + sql::key(table_))) + sql::orderBy(table_, order_));
     while (query.step()) {
-        keys.emplace_back(keyOf(query.bytes(0)));
+        ids.emplace_back(RowId{keyOf(query.bytes(1)), query.rowNumber(0)});
         // Read while the query holds the file, so that the row cannot have gone.
-        if (keys.size() == 1) first = readRow(*connection_, table_, *keys.front());
+        if (ids.size() == 1) first = readRow(*connection_, table_, *ids.front());
     }
 
-    keys_ = std::move(keys);
+    ids_ = std::move(ids);
     positions_.clear();
-    positions_.reserve(keys_.size());
-    for (Position position = 0; position < end(); ++position) positions_.emplace(*keys_[position], position);
+    positions_.reserve(ids_.size());
+    for (Position position = 0; position < end(); ++position) positions_.emplace(ids_[position]->key, position);
     sorted_ = true;
     standAt(0, std::move(first));
+}
+
+void Recordset::requeryStayingOnRow() {
+    const std::optional<RowId> current = stored_ ? ids_.at(position_) : std::nullopt;
+    requery();
+    if (!current) return;
+    const auto numberOf = [](const std::optional<RowId>& id) { return id->number; };
+    if (const auto same = std::ranges::find(ids_, current->number, numberOf); same != ids_.end())
+        arriveAt(same - ids_.begin());
 }
 
 void Recordset::reread() {
@@ -164,7 +176,7 @@ std::optional<Recordset::Position> Recordset::nearestMatch(Position start, Step 
 }
 
 bool Recordset::arriveAt(Position position) {
-    auto row = keys_[position] ? readRow(*connection_, table_, *keys_[position]) : std::nullopt;
+    auto row = ids_[position] ? readRow(*connection_, table_, *ids_[position]) : std::nullopt;
     if (!row) {
         forget(position);
         return false;
@@ -179,17 +191,17 @@ void Recordset::standAt(Position position, std::optional<Row> row) {
     cancelUpdate();
 }
 
-void Recordset::place(const std::string& key, Position position) {
+void Recordset::place(const RowId& id, Position position) {
     // The key is known already if another program has deleted the row that had it.
-    if (const auto known = positions_.find(key); known != positions_.end()) forget(known->second);
+    if (const auto known = positions_.find(id.key); known != positions_.end()) forget(known->second);
     forget(position);
-    keys_[position] = key;
-    positions_.emplace(key, position);
+    ids_[position] = id;
+    positions_.emplace(id.key, position);
 }
 
 void Recordset::forget(Position position) {
-    if (keys_[position]) positions_.erase(*keys_[position]);
-    keys_[position].reset();
+    if (ids_[position]) positions_.erase(ids_[position]->key);
+    ids_[position].reset();
 }
 
 }  // namespace office

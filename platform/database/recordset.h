@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/database/derivation.h"
 #include "platform/database/selection.h"
 #include "platform/database/table.h"
 
@@ -16,22 +16,11 @@ namespace office {
 
 class Connection;
 
-/// Fields that a program works out from others of the same row, as an invoice from its costs. Nobody types them, so
-/// nobody is asked about them when two users change one row: a write that changes one of them works them out again
-/// from the row as it is finally stored, inside the same transaction. Another write leaves them as they are stored.
-struct Derivation {
-    std::vector<std::string> fields;
-    std::function<void(Row& row)> workOut;
-
-    bool derives(std::string_view field) const;
-    /// Works the fields out in `row` where `edited` has changed one of them from `stored`.
-    void apply(Row& row, const Row& stored, const Row& edited) const;
-};
-
 /// A table's rows in one order, with one of them current. It starts on the first.
 ///
-/// It holds the keys that the table had at the last requery and reads a row when it comes to it, so it shows others'
-/// changes and passes over rows they have deleted, but sees rows they have added only after a requery. A call that
+/// It holds the rows that the table had at the last requery and reads a row when it comes to it, so it shows others'
+/// changes and passes over rows they have deleted, but sees rows they have added only after a requery. A row that
+/// others have given another key counts as deleted, and so does the row that has taken its key since. A call that
 /// raises changes nothing. A move, a find that matches, a delete or a requery drops changes that were not updated.
 class Recordset {
 public:
@@ -69,12 +58,15 @@ public:
     void update();
     /// Drops the new row or the changes; the row that was current before is so again.
     void cancelUpdate();
-    /// Deletes the current row. No row is current until the next move. Raises WriteConflict, deleting nothing, when
-    /// another user has changed the row since it was read: that change would go unseen.
+    /// Deletes the current row. No row is current until the next move. Raises, deleting nothing, WriteConflict when
+    /// another user has changed the row since it was read, since that change would go unseen, and RecordDeleted when
+    /// another has deleted it or changed its key.
     void remove();
 
-    /// Reads the keys afresh and goes to the first row.
+    /// Reads the rows afresh and goes to the first.
     void requery();
+    /// Reads the rows afresh and goes to the current one, under the key it has now; to the first where it has gone.
+    void requeryStayingOnRow();
     /// Reads the current row afresh, as others have left it, and drops the changes. Without a row it does nothing;
     /// when the row has gone, none is current.
     void reread();
@@ -86,13 +78,13 @@ private:
 
     Recordset(std::shared_ptr<Connection> connection, Table table, Order order);
 
-    Position end() const { return std::ssize(keys_); }
+    Position end() const { return std::ssize(ids_); }
     void moveFrom(Position start, Step step);
     bool findFrom(Position start, Step step, const Condition& condition);
     std::optional<Position> nearestMatch(Position start, Step step, const Condition& condition) const;
     bool arriveAt(Position position);
     void standAt(Position position, std::optional<Row> row);
-    void place(const std::string& key, Position position);
+    void place(const RowId& id, Position position);
     void forget(Position position);
 
     std::shared_ptr<Connection> connection_;
@@ -101,7 +93,8 @@ private:
     Derivation derivation_;
 
     /// A deleted row leaves a gap, so that the others keep their positions.
-    std::vector<std::optional<std::string>> keys_;
+    std::vector<std::optional<RowId>> ids_;
+    /// By key.
     std::unordered_map<std::string, Position> positions_;
     /// Whether the keys still stand as the database would sort them; an update can end that.
     bool sorted_ = true;

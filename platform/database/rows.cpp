@@ -31,15 +31,6 @@ std::string namesOf(const Table& table, const std::vector<std::size_t>& position
 
 }  // namespace
 
-bool Derivation::derives(std::string_view field) const {
-    return std::ranges::find(fields, field) != fields.end();
-}
-
-void Derivation::apply(Row& row, const Row& stored, const Row& edited) const {
-    const auto changesOne = [&](const std::string& field) { return stored[field] != edited[field]; };
-    if (workOut && std::ranges::any_of(fields, changesOne)) workOut(row);
-}
-
 std::vector<std::size_t> overruledChanges(const Row& stored, const Row& edited, const Row& current,
                                           const Derivation& derivation) {
     std::vector<std::size_t> positions = differences(stored, edited);
@@ -62,18 +53,26 @@ std::string keyOf(const Row& row) {
     return keyOf(toUtf8(row.text(row.table().primaryKey().name)));
 }
 
-std::optional<Row> readRow(Connection& connection, const Table& table, const std::string& key) {
-    Statement query(connection, sql::select(table, sql::columns(table, allPositions(table))) + sql::whereKey(table));
-    return query.bindBytes(key).nextRow(table);
+std::optional<RowId> idOf(Connection& connection, const Table& table, const std::string& key) {
+    Statement query(connection, sql::select(table, sql::rowNumber) + sql::whereKey(table));
+    if (!query.bindBytes(key).step()) return std::nullopt;
+    return RowId{key, query.rowNumber(0)};
 }
 
-void insertRow(Connection& connection, const Row& row) {
+std::optional<Row> readRow(Connection& connection, const Table& table, const RowId& id) {
+    Statement query(connection, sql::select(table, sql::columns(table, allPositions(table))) + sql::whereRow(table));
+    return query.bindRowNumber(id.number).bindBytes(id.key).nextRow(table);
+}
+
+std::int64_t insertRow(Connection& connection, const Row& row) {
     // Fields left Null are not named, so a table of an older layout takes the row as long as it needs no newer field.
     const auto filled = differences(Row(row.table()), row);
-    Statement(connection, sql::insert(row.table(), filled)).bind(row, filled).write();
+    Statement insert(connection, sql::insert(row.table(), filled));
+    insert.bind(row, filled).write();
+    return insert.insertedRowNumber();
 }
 
-Row updateRow(Connection& connection, const std::string& key, const Row& stored, const Row& edited,
+Row updateRow(Connection& connection, const RowId& id, const Row& stored, const Row& edited,
               const Derivation& derivation) {
     const Table& table = stored.table();
     auto typed = differences(stored, edited);
@@ -82,7 +81,7 @@ Row updateRow(Connection& connection, const std::string& key, const Row& stored,
     std::optional<Row> written;
     // Under the write lock, so that no one can change the row between the look and the write.
     connection.transaction([&] {
-        const auto current = readRow(connection, table, key);
+        const auto current = readRow(connection, table, id);
         if (!current) throw RuntimeError(ErrorCode::RecordDeleted, connection.path());
         if (const auto overruled = overruledChanges(stored, edited, *current, derivation); !overruled.empty()) {
             throw RuntimeError(
@@ -96,29 +95,30 @@ Row updateRow(Connection& connection, const std::string& key, const Row& stored,
         for (const std::size_t position : differences(*current, merged)) {
             if (std::ranges::find(changed, position) == changed.end()) changed.push_back(position);
         }
-        Statement(connection, sql::update(table, changed) + sql::whereKey(table))
+        Statement(connection, sql::update(table, changed) + sql::whereRow(table))
             .bind(merged, changed)
-            .bindBytes(key)
+            .bindRowNumber(id.number)
+            .bindBytes(id.key)
             .write();
         written = std::move(merged);
     });
     return *written;
 }
 
-void deleteRow(Connection& connection, const Table& table, const std::string& key) {
-    Statement(connection, sql::deleteFrom(table) + sql::whereKey(table)).bindBytes(key).write();
-}
-
-void deleteShownRow(Connection& connection, const std::string& key, const Row& shown) {
+void deleteShownRow(Connection& connection, const RowId& id, const Row& shown) {
     const Table& table = shown.table();
     connection.transaction([&] {
-        const auto current = readRow(connection, table, key);
-        if (current && *current != shown) {
+        const auto current = readRow(connection, table, id);
+        if (!current) throw RuntimeError(ErrorCode::RecordDeleted, connection.path());
+        if (*current != shown) {
             throw RuntimeError(ErrorCode::WriteConflict, namesOf(table, differences(shown, *current)) + " of " +
                                                              shown.text(table.primaryKey().name) + " in " +
                                                              connection.path());
         }
-        deleteRow(connection, table, key);
+        Statement(connection, sql::deleteFrom(table) + sql::whereRow(table))
+            .bindRowNumber(id.number)
+            .bindBytes(id.key)
+            .write();
     });
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
-// Single rows by key, for Database and Recordset.
+// Single rows, for Database and Recordset.
 //
 // A key is the primary key's text in UTF-8, in the form that is equal for all texts that the index takes for the same.
-// SQLite's own row numbers will not do: it gives a deleted row's number to the next new row, and another program's
-// edit would then land on a stranger.
+// A recordset knows each of its rows by key and by SQLite's row number together. The key alone would take the row that
+// another user has stored under it since, or given it to, for the one that was read; the number alone would follow a
+// row to its new key. SQLite numbers a new row one past the highest, and so gives the next row the number of the last
+// one if that has just been deleted; insertRow numbers our own rows a random stride further on instead, so that a
+// number does not come back in practice.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/database/connection.h"
-#include "platform/database/recordset.h"
+#include "platform/database/derivation.h"
 #include "platform/database/table.h"
 
 namespace office {
@@ -19,13 +22,16 @@ namespace office {
 std::string keyOf(std::string_view utf8);
 std::string keyOf(const Row& row);
 
-std::optional<Row> readRow(Connection& connection, const Table& table, const std::string& key);
-void insertRow(Connection& connection, const Row& row);
+/// The row that has the key now.
+std::optional<RowId> idOf(Connection& connection, const Table& table, const std::string& key);
+/// None when the row has gone, or its key or number is another's now.
+std::optional<Row> readRow(Connection& connection, const Table& table, const RowId& id);
+/// Answers the number that the row is stored under.
+std::int64_t insertRow(Connection& connection, const Row& row);
 /// Writes only the fields that differ, and the derived fields that they change. Answers the row as stored.
-Row updateRow(Connection& connection, const std::string& key, const Row& stored, const Row& edited,
+Row updateRow(Connection& connection, const RowId& id, const Row& stored, const Row& edited,
               const Derivation& derivation = {});
-void deleteRow(Connection& connection, const Table& table, const std::string& key);
 /// Deletes the row only while it is as `shown`.
-void deleteShownRow(Connection& connection, const std::string& key, const Row& shown);
+void deleteShownRow(Connection& connection, const RowId& id, const Row& shown);
 
 }  // namespace office

@@ -1,5 +1,7 @@
 #include "platform/database/sql.h"
 
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "platform/runtime/text.h"
@@ -59,9 +61,22 @@ std::string marks(std::size_t count) {
     return join(std::vector<std::string>(count, "?"), ",");
 }
 
-std::string where(const Field& field, Is comparison) {
+/// Of up to 2^32, which leaves room for some four billion rows, while another row numbered past the highest since
+/// takes its number with a chance of one in four billion.
+constexpr std::int64_t strideRange = std::int64_t{1} << 32;
+
+/// One past the highest number, as SQLite would give, and a random stride further on. Where no stride fits below the
+/// top, SQLite numbers the row itself.
+std::string nextRowNumber(const Table& table) {
+    const std::string highest = std::string("max(") + rowNumber + ')';
+    const std::int64_t lastStart = std::numeric_limits<std::int64_t>::max() - strideRange;
+    return "(SELECT CASE WHEN " + highest + " > " + std::to_string(lastStart) + " THEN NULL ELSE coalesce(" + highest +
+           ", 0) + 1 + (random() & " + std::to_string(strideRange - 1) + ") END FROM " + quoted(table.name()) + ')';
+}
+
+std::string test(const Field& field, Is comparison) {
     const char* sign = comparison == Is::Equal ? " = " : comparison == Is::Greater ? " > " : " < ";
-    return " WHERE " + comparable(field) + sign + (holdsText(field) ? "rtrim(?)" : "?");
+    return comparable(field) + sign + (holdsText(field) ? "rtrim(?)" : "?");
 }
 
 }  // namespace
@@ -101,9 +116,19 @@ std::string select(const Table& table, const std::string& columns) {
 }
 
 std::string insert(const Table& table, const std::vector<std::size_t>& positions) {
+    std::vector<std::string> names;
+    std::vector<std::string> values;
+    if (table.isOurs()) {
+        names.emplace_back(rowNumber);
+        values.push_back(nextRowNumber(table));
+    }
+    if (!positions.empty()) {
+        names.push_back(columns(table, positions));
+        values.push_back(marks(positions.size()));
+    }
     const std::string into = "INSERT INTO " + quoted(table.name());
-    if (positions.empty()) return into + " DEFAULT VALUES";
-    return into + " (" + columns(table, positions) + ") VALUES (" + marks(positions.size()) + ')';
+    if (names.empty()) return into + " DEFAULT VALUES";
+    return into + " (" + join(names, ",") + ") VALUES (" + join(values, ",") + ')';
 }
 
 std::string update(const Table& table, const std::vector<std::size_t>& positions) {
@@ -116,11 +141,15 @@ std::string deleteFrom(const Table& table) {
 }
 
 std::string where(const Table& table, const std::optional<Condition>& condition) {
-    return condition ? where(table.field(condition->field), condition->comparison) : "";
+    return condition ? " WHERE " + test(table.field(condition->field), condition->comparison) : "";
 }
 
 std::string whereKey(const Table& table) {
-    return where(table.primaryKey(), Is::Equal);
+    return " WHERE " + test(table.primaryKey(), Is::Equal);
+}
+
+std::string whereRow(const Table& table) {
+    return std::string(" WHERE ") + rowNumber + " = ? AND " + test(table.primaryKey(), Is::Equal);
 }
 
 std::string orderBy(const Table& table, Order order, Direction walk) {

@@ -24,17 +24,24 @@ std::string createTable(const Table& table);
 std::string dropTable(const Table& table);
 std::string addField(const Table& table, const Field& field);
 
+/// SQLite's number of a row, which its tables of our layouts have in no column.
+inline constexpr char rowNumber[] = "rowid";
+
 std::string columns(const Table& table, const std::vector<std::size_t>& positions);
 /// The primary key as its index holds it.
 std::string key(const Table& table);
 
 std::string select(const Table& table, const std::string& columns);
+/// A row of a table of our own layouts is numbered a random stride past the highest; another product's table numbers
+/// its rows itself.
 std::string insert(const Table& table, const std::vector<std::size_t>& positions);
 std::string update(const Table& table, const std::vector<std::size_t>& positions);
 std::string deleteFrom(const Table& table);
 
 std::string where(const Table& table, const std::optional<Condition>& condition);
 std::string whereKey(const Table& table);
+/// The row of a number and a key, in that order.
+std::string whereRow(const Table& table);
 /// A descending `walk` reverses the whole order.
 std::string orderBy(const Table& table, Order order, Direction walk = Direction::Ascending);
 

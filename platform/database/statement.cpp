@@ -70,6 +70,11 @@ Statement& Statement::bindBytes(std::string_view utf8) {
     return *this;
 }
 
+Statement& Statement::bindRowNumber(std::int64_t number) {
+    connection_.check(sqlite3_bind_int64(compiled_.get(), ++boundValues_, number));
+    return *this;
+}
+
 bool Statement::step() {
     const int result = sqlite3_step(compiled_.get());
     connection_.check(result);
@@ -87,6 +92,14 @@ std::size_t Statement::write() {
 
 std::size_t Statement::whole(int column) const {
     return sqlite3_column_int64(compiled_.get(), column);
+}
+
+std::int64_t Statement::rowNumber(int column) const {
+    return sqlite3_column_int64(compiled_.get(), column);
+}
+
+std::int64_t Statement::insertedRowNumber() const {
+    return sqlite3_last_insert_rowid(connection_.handle_.get());
 }
 
 std::string_view Statement::bytes(int column) const {

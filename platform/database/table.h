@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ public:
     const Field& primaryKey() const;
     /// The fields that every layout of our own files has; none where the layouts are not known.
     const std::vector<std::string>& fieldsOfEveryLayout() const;
+    /// Whether its layouts are known, as those of our own files are. How another product's table is kept, down to the
+    /// numbers of its rows, is not ours to decide.
+    bool isOurs() const { return !fieldsOfEveryLayout().empty(); }
 
     /// Both raise for a name that is not in the definition.
     std::size_t positionOf(std::string_view field) const;
@@ -92,6 +96,15 @@ private:
 
     Table table_;
     std::vector<Value> values_;
+};
+
+/// Which stored row: its key, in the form in which the primary key's index takes it, and the number that SQLite keeps
+/// it under, which stays with the row when its key changes.
+struct RowId {
+    std::string key;
+    std::int64_t number = 0;
+
+    bool operator==(const RowId&) const = default;
 };
 
 }  // namespace office

@@ -11,28 +11,6 @@
 namespace office {
 namespace {
 
-Value contentOf(const Control& control) {
-    if (const auto* box = dynamic_cast<const CheckBox*>(&control)) return box->checked();
-    return control.text();
-}
-
-void fill(Control& control, const Value& value) {
-    if (auto* box = dynamic_cast<CheckBox*>(&control)) {
-        box->setChecked(value.isYes());
-    } else if (control.text() != value.text()) {
-        control.setText(value.text());
-    }
-}
-
-/// Enough to tell values apart, and no memo's worth.
-constexpr std::size_t mostCharactersShown = 30;
-
-std::string shown(const Value& value) {
-    const std::string text = value.text();
-    if (text.empty()) return "empty";
-    return '"' + (text.size() > mostCharactersShown ? left(text, mostCharactersShown) + "..." : text) + '"';
-}
-
 void lock(Control& control, bool locked) {
     if (auto* box = dynamic_cast<TextBox*>(&control)) {
         box->setLocked(locked);
@@ -49,7 +27,8 @@ DataControl::DataControl(Container& container, const Design& design) : RecordBar
 }
 
 void DataControl::bind(Control& control, std::string field, std::string caption) {
-    bindings_.push_back({&control, std::move(field), std::move(caption), contentOf(control)});
+    Binding& binding = bindings_.emplace_back(Binding{control, std::move(field), std::move(caption), {}});
+    binding.filledWith = binding.content();
 }
 
 void DataControl::deriveWith(Derivation derivation) {
@@ -138,6 +117,7 @@ bool DataControl::remove() {
     const Row shown = rows().row();
     if (const auto failure = failureOf([this] { rows().remove(); })) {
         if (failure->is(ErrorCode::WriteConflict)) throw refuseToHide(shown);
+        if (failure->is(ErrorCode::RecordDeleted)) throw refuseToDeleteGone(shown);
         throw RuntimeError(*failure);
     }
     travel(&Recordset::moveNext, &Recordset::moveLast);
@@ -167,12 +147,25 @@ void DataControl::setReadOnly(ReadOnlyReason reason, bool holds) {
         readOnlyReasons_.erase(reason);
     }
     if (readOnly() == wasReadOnly) return;
-    for (const Binding& binding : bindings_) lock(*binding.control, readOnly());
+    for (const Binding& binding : bindings_) lock(binding.control, readOnly());
     if (!readOnly() && !isAdding()) fillControls();
 }
 
+Value DataControl::Binding::content() const {
+    if (const auto* box = dynamic_cast<const CheckBox*>(&control)) return box->checked();
+    return control.text();
+}
+
+void DataControl::Binding::show(const Value& value) const {
+    if (auto* box = dynamic_cast<CheckBox*>(&control)) {
+        box->setChecked(value.isYes());
+    } else if (control.text() != value.text()) {
+        control.setText(value.text());
+    }
+}
+
 bool DataControl::Binding::changed() const {
-    return contentOf(*control) != filledWith;
+    return content() != filledWith;
 }
 
 void DataControl::followArrow(Arrow arrow) {
@@ -274,7 +267,7 @@ void DataControl::write() {
     const auto failure = failureOf([&] {
         for (const Binding& binding : bindings_) {
             // An unticked box of a new row says No, where an empty text box says nothing.
-            const Value content = contentOf(*binding.control);
+            const Value content = binding.content();
             if (binding.changed() || (adding && content.as<bool>())) rows().set(binding.field, content);
         }
         rows().update();
@@ -288,129 +281,28 @@ void DataControl::write() {
     throw RuntimeError(*failure);
 }
 
-RuntimeError DataControl::refuseToOverrule() {
-    const Row loaded = rows().row();
-    Row typed = loaded;
-    for (const Binding& binding : bindings_) {
-        if (binding.changed()) typed.set(binding.field, contentOf(*binding.control));
-    }
-    rows().reread();
-    if (!hasRow()) return orphaned(loaded);
-    contested_ = fieldNames(loaded.table(), overruledChanges(loaded, typed, rows().row(), derivation_));
-    return {static_cast<int>(ErrorCode::WriteConflict),
-            contest(contested_) +
-                "\rNothing has been saved, and your changes are still on the screen. Leave the record "
-                "again to keep them or the other user's."};
-}
-
-void DataControl::settleContest() {
-    if (contested_.empty()) return;
-    const Row stored = rows().row();
-    std::vector<Binding*> overruling;
-    std::vector<std::string> fields;
-    for (Binding& binding : bindings_) {
-        if (!binding.changed() || std::ranges::find(contested_, binding.field) == contested_.end()) continue;
-        Row typed = stored;
-        const bool replaces = failureOf([&] { typed.set(binding.field, contentOf(*binding.control)); }) ||
-                              typed[binding.field] != stored[binding.field];
-        if (!replaces) continue;
-        overruling.push_back(&binding);
-        if (std::ranges::find(fields, binding.field) == fields.end()) fields.push_back(binding.field);
-    }
-    if (overruling.empty()) return;
-
-    Message question{contest(fields) +
-                         "\r\rKEEP YOUR CHANGES ?\rYes stores them over the other user's; No keeps the "
-                         "other user's.",
-                     "", Icon::Question};
-    onError.raise(question);
-    if (ask(question, Buttons::YesNo) == Answer::Yes) return;
-    for (Binding* binding : overruling) {
-        fill(*binding->control, stored[binding->field]);
-        binding->filledWith = contentOf(*binding->control);
-    }
-}
-
-RuntimeError DataControl::orphaned(const Row& loaded) {
-    orphan_ = loaded;
-    return {static_cast<int>(ErrorCode::RecordDeleted),
-            "Another user has deleted " + rowName(loaded) +
-                " or changed its key since it was shown here.\rNothing has been saved, and your changes are still on "
-                "the screen. Leave the record again to store them as a new record or let them go."};
-}
-
-bool DataControl::settleOrphan() {
-    Message question{"Another user has deleted " + rowName(*orphan_) +
-                         " or changed its key since it was shown here.\r\rSTORE YOUR CHANGES AS A NEW RECORD ?\rYes "
-                         "stores them as a new record; No lets them go.",
-                     "", Icon::Question};
-    onError.raise(question);
-    return ask(question, Buttons::YesNo) == Answer::Yes;
-}
-
-void DataControl::addOrphan() {
-    Row typed = *orphan_;
-    for (const Binding& binding : bindings_) {
-        if (binding.changed()) typed.set(binding.field, contentOf(*binding.control));
-    }
-    const auto failure = failureOf([&] {
-        rows().addNew();
-        for (const Field& field : typed.table().fields()) rows().set(field.name, typed[field.name]);
-        rows().update();
-    });
-    if (!failure) return fillControls();
-    rows().cancelUpdate();
-    throw RuntimeError(*failure);
-}
-
-RuntimeError DataControl::refuseToHide(const Row& shown) {
-    rows().reread();
-    showRow();
-    if (!hasRow()) return RuntimeError(ErrorCode::RecordDeleted);
-    std::vector<std::size_t> changed;
-    for (std::size_t position = 0; position < shown.table().fields().size(); ++position) {
-        if (shown[position] != rows().row()[position]) changed.push_back(position);
-    }
-    return {static_cast<int>(ErrorCode::WriteConflict),
-            contest(fieldNames(shown.table(), changed)) +
-                "\rNothing has been deleted, and the record now shows what is stored. Delete it again if it is "
-                "still to go."};
-}
-
-std::string DataControl::contest(const std::vector<std::string>& fields) const {
-    const Row& stored = source_->rows.row();
-    std::vector<std::string> values;
-    values.reserve(fields.size());
-    for (const std::string& field : fields) values.push_back(captionOf(field) + " is now " + shown(stored[field]));
-    return "Another user has changed " + rowName(stored) + " since it was shown here" +
-           (values.empty() ? "" : ": " + join(values, ", ")) + ".";
-}
-
 std::string DataControl::rowName(const Row& row) const {
     return nameRow_ ? nameRow_(row) : "the record " + row.text(row.table().primaryKey().name);
 }
 
 std::string DataControl::captionOf(const std::string& field) const {
-    const auto bound = std::ranges::find(bindings_, field, &Binding::field);
-    return bound == bindings_.end() || bound->caption.empty() ? field : bound->caption;
+    return hasCaption(field) ? std::ranges::find(bindings_, field, &Binding::field)->caption : field;
 }
 
-std::vector<std::string> DataControl::fieldNames(const Table& table, const std::vector<std::size_t>& positions) {
-    std::vector<std::string> names;
-    names.reserve(positions.size());
-    for (const std::size_t position : positions) names.push_back(table.fields()[position].name);
-    return names;
+bool DataControl::hasCaption(const std::string& field) const {
+    const auto bound = std::ranges::find(bindings_, field, &Binding::field);
+    return bound != bindings_.end() && !bound->caption.empty();
 }
 
 void DataControl::markUnchanged() {
-    for (Binding& binding : bindings_) binding.filledWith = contentOf(*binding.control);
+    for (Binding& binding : bindings_) binding.filledWith = binding.content();
     contested_.clear();
     orphan_.reset();
     unloadRefused_ = false;
 }
 
 void DataControl::fillControls() {
-    for (const Binding& binding : bindings_) fill(*binding.control, hasRow() ? rows().row()[binding.field] : Value());
+    for (const Binding& binding : bindings_) binding.show(hasRow() ? rows().row()[binding.field] : Value());
     markUnchanged();
 }
 

@@ -36,7 +36,8 @@ enum class DataAction {
 /// typing stays on screen, and the next write asks whether it is to replace the other user's values or be dropped.
 /// Where another user has deleted the row or changed its key, the next write asks whether the typing is to be stored
 /// as a new row or dropped. A delete of a row that another user has changed since it was shown is refused, and shows
-/// that user's values; a second delete goes through.
+/// that user's values; a second delete goes through. A delete of a row that another user has deleted or given another
+/// key deletes nothing, and reads the records again. A row that has taken the key of the one shown is another row.
 class DataControl : public RecordBar {
 public:
     DataControl(Container& container, const Design& design);
@@ -107,11 +108,14 @@ public:
 
 private:
     struct Binding {
-        Control* control;
+        Control& control;
         std::string field;
         std::string caption;
         Value filledWith;
 
+        Value content() const;
+        /// Sets a text only where it differs, so that the box sees no Change.
+        void show(const Value& value) const;
         bool changed() const;
     };
     struct Source {
@@ -138,6 +142,11 @@ private:
 
     bool mustWrite() const;
     void write();
+    std::string rowName(const Row& row) const;
+    std::string captionOf(const std::string& field) const;
+    bool hasCaption(const std::string& field) const;
+
+    // Another user's change of the row on screen.
     /// After the write was refused for overruling another user: takes that user's values as the row's, and leaves
     /// the controls as they are.
     RuntimeError refuseToOverrule();
@@ -148,11 +157,15 @@ private:
     RuntimeError orphaned(const Row& loaded);
     bool settleOrphan();
     void addOrphan();
+    /// The typing for a row that has gone cannot be stored as a new row while another has the same value in a field
+    /// that takes each value once.
+    RuntimeError refuseDuplicateOrphan(const Row& typed, const RuntimeError& failure);
     RuntimeError refuseToHide(const Row& shown);
+    /// The row on screen has gone, or has another key: reads the records again, and shows it where it now stands.
+    RuntimeError refuseToDeleteGone(const Row& shown);
     std::string contest(const std::vector<std::string>& fields) const;
-    std::string rowName(const Row& row) const;
-    std::string captionOf(const std::string& field) const;
     static std::vector<std::string> fieldNames(const Table& table, const std::vector<std::size_t>& positions);
+
     void markUnchanged();
     void fillControls();
     void showRow();

@@ -64,6 +64,12 @@ void workOutFigures(Row& vehicle) {
     if (!isBlank(costs.FullWhsl)) vehicle.set("CostDiff", costDifference(costs.FullWhsl, costs.Invoice));
 }
 
+std::vector<std::string> figureInputs() {
+    std::vector<std::string> inputs = {"OrigAmt", "FullWhsl"};
+    for (int line = 1; line <= costLineCount; ++line) inputs.push_back(costFields(line).amount);
+    return inputs;
+}
+
 }  // namespace
 
 CostFields costFields(int line) {
@@ -79,7 +85,7 @@ const Table& inventoryTable() {
 }
 
 const Derivation& workedOutFigures() {
-    static const Derivation figures{{"Invoice", "CostDiff"}, workOutFigures};
+    static const Derivation figures{{"Invoice", "CostDiff"}, figureInputs(), workOutFigures};
     return figures;
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/database/sql.h"
 #include "tests/platform/database/sample_database.h"
 
@@ -163,8 +165,8 @@ TEST_F(RecordsetTest, AnEditThatWouldOverruleAnotherUsersChangeOfAFieldWritesNot
 
 TEST_F(RecordsetTest, ADerivedFieldIsWorkedOutFromTheRowAsStoredAndDisputesNothing) {
     // The notes sum up buyer and plate, as a window would work them out.
-    const Derivation summary{{"Notes"},
-                             [](Row& row) { row.set("Notes", row.text("Buyer") + "/" + row.text("Plate")); }};
+    const Derivation summary{
+        {"Notes"}, {"Buyer", "Plate"}, [](Row& row) { row.set("Notes", row.text("Buyer") + "/" + row.text("Plate")); }};
     Recordset mine = open().recordset();
     Recordset theirs = open().recordset();
     for (Recordset* rows : {&mine, &theirs}) rows->deriveWith(summary);
@@ -172,16 +174,23 @@ TEST_F(RecordsetTest, ADerivedFieldIsWorkedOutFromTheRowAsStoredAndDisputesNothi
     theirs.set("Notes", "SMITH/XYZ");
     theirs.update();
     mine.set("Buyer", "BROWN");
-    mine.set("Notes", "BROWN/");
     mine.update();
     EXPECT_EQ(OtherTool().run("SELECT Buyer, Plate, Notes FROM Sales WHERE Stock = 'A'"), "BROWN|XYZ|BROWN/XYZ|");
     EXPECT_EQ(mine.row(), *open().find(stockIs("A"))) << "the row as stored is current";
 
-    OtherTool().run("UPDATE Sales SET Notes = 'AS TYPED' WHERE Stock = 'A'");
-    mine.reread();
-    mine.set("Plate", "ABC");
-    mine.update();
-    EXPECT_EQ(open().find(stockIs("A"))->text("Notes"), "AS TYPED") << "an edit of no derived field works none out";
+    // Whoever changed an input, and whatever this user's own figure came to.
+    const std::pair<const char*, const char*> cases[] = {
+        {"UPDATE Sales SET Notes = 'AS TYPED' WHERE Stock = 'A'", "AS TYPED"},
+        {"UPDATE Sales SET Plate = 'ABC' WHERE Stock = 'A'", "BROWN/ABC"},
+    };
+    for (const auto& [theirChange, notes] : cases) {
+        mine.reread();
+        OtherTool().run(theirChange);
+        mine.set("Paid", true);
+        mine.update();
+        EXPECT_EQ(open().find(stockIs("A"))->text("Notes"), notes) << theirChange;
+        OtherTool().run("UPDATE Sales SET Paid = NULL");
+    }
 }
 
 TEST_F(RecordsetTest, ADeleteOfARowThatAnotherUserChangedSinceItWasReadDeletesNothingUntilItIsReadAgain) {
@@ -225,9 +234,57 @@ TEST_F(RecordsetTest, AnEditOfARowThatAnotherUserDeletedLandsOnNoOtherRow) {
 
     rows.set("Buyer", "BROWN");
     EXPECT_TRUE(raises(ErrorCode::RecordDeleted, [&] { rows.update(); }));
-    rows.remove();
+    EXPECT_TRUE(raises(ErrorCode::RecordDeleted, [&] { rows.remove(); }));
     EXPECT_EQ(open().find(stockIs("E")), sale("E", "EVANS"));
     EXPECT_EQ(walk(rows), (Texts{"A", "D"}));
+}
+
+TEST_F(RecordsetTest, ARowThatHasTakenTheKeyOfTheOneReadCountsAsThatOneDeletedWhoeverStoredIt) {
+    // Our own table; the sample table stands for another product's, which numbers its rows itself.
+    static const Table own("Sales", sales.fields(), sales.indexes(), OwnLayouts{});
+    const auto ownSale = [](const char* stock, const char* buyer) {
+        return Row(own).set("Stock", stock).set("Buyer", buyer);
+    };
+    const std::tuple<const char*, std::function<void(Database&)>, const char*> others[] = {
+        {"deleted B, the last row stored, and stored another B",
+         [&](Database& other) {
+             other.remove(stockIs("B"));
+             other.insert(ownSale("B", "BAKER"));
+         },
+         "A"},
+        {"gave B's key to another row",
+         [&](Database& other) {
+             other.update(ownSale("B", "YOUNG"), ownSale("Z", "YOUNG"));
+             other.update(ownSale("D", "JONES"), ownSale("B", "JONES"));
+         },
+         "Z"},
+        {"deleted B, and another tool stored another B",
+         [&](Database& other) {
+             other.remove(stockIs("B"));
+             OtherTool().run("INSERT INTO Sales (Stock, Buyer) VALUES ('B', 'BAKER')");
+         },
+         "A"},
+    };
+    for (const auto& [what, change, shownAfterwards] : others) {
+        SCOPED_TRACE(what);
+        Database mine(salesPath, own);
+        mine.removeAll();
+        for (const char* stock : {"A", "D", "B"}) mine.insert(ownSale(stock, stock[0] == 'B' ? "YOUNG" : "JONES"));
+        Recordset rows = mine.recordset();
+        rows.findFirst(stockIs("B"));
+        Database other(salesPath, own);
+        change(other);
+        const Row stranger = other.find(stockIs("B")).value();
+
+        rows.set("Plate", "MINE");
+        EXPECT_TRUE(raises(ErrorCode::RecordDeleted, [&] { rows.update(); }));
+        rows.cancelUpdate();
+        EXPECT_TRUE(raises(ErrorCode::RecordDeleted, [&] { rows.remove(); }));
+        EXPECT_EQ(other.find(stockIs("B")), stranger);
+
+        rows.requeryStayingOnRow();
+        EXPECT_EQ(at(rows), shownAfterwards) << "the row read, wherever it is now";
+    }
 }
 
 TEST_F(RecordsetTest, FindsAmongManyMatchesTakeTheNearestToo) {

@@ -18,7 +18,7 @@ const Table cars("Cars",
                   {"Status", FieldType::Text, 1},
                   {"Sold", FieldType::Date},
                   {"Paid", FieldType::YesNo}},
-                 {{"Stock", IndexKind::Primary}});
+                 {{"Stock", IndexKind::Primary}}, OwnLayouts{});
 
 struct frmCars : Window {
     frmCars() : Window({.name = "frmCars", .at = {0, 0, 6000, 4000}}) {
@@ -204,6 +204,44 @@ TEST_F(DataControlTest, ADeleteThatWouldHideAnotherUsersChangeIsRefusedOnceAndSh
     EXPECT_EQ(text("txtMake"), "OAK");
     EXPECT_TRUE(data().remove());
     EXPECT_FALSE(stored("A"));
+}
+
+TEST_F(DataControlTest, ADeleteOfARowThatAnotherUserDeletedOrRekeyedDeletesNothingAndReadsTheRowsAgain) {
+    const std::tuple<const char*, std::function<void()>, const char*> others[] = {
+        {"gave it another key",
+         [] {
+             SecondCopy(path, cars, {"Stock", Is::Equal, "B"}).change("Stock", "Z");
+         },
+         "Z"},
+        {"deleted it",
+         [] {
+             Database(path, cars).remove({"Stock", Is::Equal, "B"});
+         },
+         "A"},
+        {"deleted it and stored another under its key",
+         [] {
+             Database(path, cars).remove({"Stock", Is::Equal, "B"});
+             Database(path, cars).insert(car("B").set("Make", "BEECH"));
+         },
+         "A"},
+    };
+    for (const auto& [what, change, shownAfterwards] : others) {
+        SCOPED_TRACE(what);
+        Database(path, cars).removeAll();
+        for (const char* stock : {"A", "C", "B"}) Database(path, cars).insert(car(stock));
+        data().refresh();
+        data().moveNext();
+        change();
+        const auto before = Database(path, cars).rows();
+
+        const auto refusal = failureOf([] { data().remove(); });
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->description(),
+                  "Another user has deleted the record B or changed its key since it was shown here.\rNothing has "
+                  "been deleted, and the records have been read again.");
+        EXPECT_EQ(Database(path, cars).rows(), before);
+        EXPECT_EQ(text("txtStock"), shownAfterwards);
+    }
 }
 
 TEST_F(DataControlTest, TypingThatWouldOverruleAnotherUserIsRefusedOnceAndThenKeptOrDroppedAsTheUserSays) {

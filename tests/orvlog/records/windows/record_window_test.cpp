@@ -210,6 +210,44 @@ TEST_F(LogRecordWindow, ADeleteOfADealThatAnotherCopyChangedIsRefusedOnceAndShow
     EXPECT_THAT(stockNumbers(), ElementsAre("A1", "B2"));
 }
 
+TEST_F(LogRecordWindow, ADealThatAnotherCopyRenamedOrLoggedAgainIsNeitherDeletedNorTypedInto) {
+    startWithThreeDeals();
+    {
+        SecondCopy other(DbPath, logTable(), {"StkNbr", Is::Equal, "C3"});
+        other.change("ByLName", "BAKER");
+        other.change("LNKey", "BAKERC3");
+    }
+    expectQuestion(StartsWith("YOU ARE ABOUT TO DELETE"), Answer::Yes);
+    expectMessage(
+        "Another user has deleted the record of stock # C3 or changed its key since it was shown here.\r"
+        "Nothing has been deleted, and the records have been read again.",
+        "ORV - DEL REC MNU");
+    click("cmdDelete");
+    EXPECT_EQ(text(lastName), "BAKER");
+    EXPECT_THAT(stockNumbers(), ElementsAre("C3", "A1", "B2"));
+
+    // The other copy deletes the deal and logs it again, under the same name and stock number.
+    openLog().remove({"StkNbr", Is::Equal, "C3"});
+    logSale("BAKER", "C3", "04/01/2024");
+    fill(unitProfit, "750");
+    expectMessage(StartsWith("Another user has deleted the record of stock # C3 or changed its key"), "SPECIAL KEYS");
+    press("PgUp");
+    expectQuestion(HasSubstr("STORE YOUR CHANGES AS A NEW RECORD ?"), Answer::Yes, "ORV - DTA ORV");
+    expectMessage(
+        "Another record already has the Stock # \"C3\".\rNothing has been saved, and your changes are still "
+        "on the screen. To store them as a new record, give them another Stock # and leave the record "
+        "again; to let them go, leave it again and answer No.",
+        "SPECIAL KEYS");
+    press("PgUp");
+
+    fill(stock, "C4");
+    expectQuestion(HasSubstr("STORE YOUR CHANGES AS A NEW RECORD ?"), Answer::Yes, "ORV - DTA ORV");
+    menu("mnuExit");
+    EXPECT_EQ(front(), "");
+    EXPECT_EQ(loggedDeal("C3").text("DateSold") + loggedDeal("C3").text("UnitPrft"), "04/01/2024");
+    EXPECT_EQ(loggedDeal("C4").text("LNKey") + loggedDeal("C4").text("UnitPrft"), "BAKERC4750.00");
+}
+
 TEST_F(LogRecordWindow, PassingThroughEmptyBoxesChangesNoDeal) {
     startWithThreeDeals();
     const Row before = loggedDeal("C3");

@@ -1,5 +1,7 @@
 #include "veq/records/windows/record_window.h"
 
+#include <functional>
+
 #include "platform/files/file_system.h"
 #include "tests/support/second_copy.h"
 #include "tests/veq/records/windows/inventory_window_test.h"
@@ -18,6 +20,7 @@ const std::string stockNumberBox = "txtVeq[0]";
 const std::string yearBox = "txtVeq[1]";
 const std::string makeBox = "txtVeq[2]";
 const std::string colorBox = "txtVeq[5]";
+const std::string licenseBox = "txtVeq[9]";
 const std::string priceBox = "txtVeq[12]";
 const std::string invoiceBox = "txtVeq[13]";
 const std::string dateInBox = "txtVeq[16]";
@@ -489,6 +492,48 @@ TEST_F(RecordWindow, CostsThatTwoCopiesAddAreSummedIntoTheStoredInvoiceWithoutAQ
     expectStored("A1", {{"CostAmt2", "200.00"}, {"CostAmt3", "50.00"}, {"Invoice", "4625.25"}, {"CostDiff", "374.75"}});
 }
 
+TEST_F(RecordWindow, TheFiguresAreWorkedOutWheneverACostAsStoredDiffersFromTheOneReadWhoeverChangedIt) {
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    const std::tuple<const char*, Fields, std::function<void()>, Fields> cases[] = {
+        // This copy's own total stays 4150.00, as its costs went from 100.00 and 50.00 to 150.00 and 0.00.
+        {"both correct cost 1",
+         {{"CostAmt1", "150.00"}, {"Invoice", "4200.00"}, {"CostDiff", "800"}},
+         [] {
+             press("Alt+C");
+             fill("txtCost[0]", "150");
+             fill("txtCost[1]", "0");
+             press("Alt+M");
+         },
+         {{"CostAmt1", "150.00"}, {"CostAmt2", "0.00"}, {"Invoice", "4150.00"}, {"CostDiff", "850"}}},
+        // 4000.00 + 100.00 + 75.00, and 5000.00 less that.
+        {"another program changed a cost alone",
+         {{"CostAmt2", "75.00"}},
+         [] { fill(makeBox, "Dodge"); },
+         {{"Make", "Dodge"}, {"Invoice", "4175.00"}, {"CostDiff", "825"}}},
+        {"no cost changed", {{"Invoice", "9999.00"}}, [] { fill(makeBox, "Dodge"); }, {{"Invoice", "9999.00"}}},
+    };
+    for (const auto& [what, theirs, typing, expected] : cases) {
+        SCOPED_TRACE(what);
+        openInventory().removeAll();
+        stock("A1", {{"OrigAmt", "4000.00"},
+                     {"CostAmt1", "100.00"},
+                     {"CostAmt2", "50.00"},
+                     {"Invoice", "4150.00"},
+                     {"FullWhsl", "5000.00"},
+                     {"CostDiff", "850"}});
+        start();
+        Database other = openInventory();
+        const Row before = other.find({"StkNbr", Is::Equal, "A1"}).value();
+        Row after = before;
+        for (const auto& [field, value] : theirs) after.set(field, value);
+        other.update(before, after);
+
+        typing();
+        closeWindow();
+        for (const auto& [field, value] : expected) EXPECT_EQ(stored("A1", field), value) << field;
+    }
+}
+
 TEST_F(RecordWindow, ADeleteThatWouldHideAnotherCopysChangeIsRefusedOnce) {
     startWithThree();
     SecondCopy(DbPath, inventoryTable(), {"StkNbr", Is::Equal, "B2"}).change("Make", "Ford");
@@ -501,6 +546,42 @@ TEST_F(RecordWindow, ADeleteThatWouldHideAnotherCopysChangeIsRefusedOnce) {
     deleteShown();
     EXPECT_EQ(shown(), "D4");
     EXPECT_FALSE(openInventory().find({"StkNbr", Is::Equal, "B2"}));
+}
+
+TEST_F(RecordWindow, AVehicleThatAnotherCopyRekeyedOrReplacedIsNeitherDeletedNorTypedInto) {
+    // B2 is stored last, so that SQLite would give its number to the next vehicle stored.
+    for (const char* stockNumber : {"D4", "F6", "B2"}) stock(stockNumber, {{"Make", "Examplar"}});
+    start();
+    SecondCopy(DbPath, inventoryTable(), {"StkNbr", Is::Equal, "B2"}).change("StkNbr", "Z9");
+    expectQuestion(StartsWith("YOU ARE ABOUT TO DELETE"), Answer::Yes);
+    expectMessage(
+        "Another user has deleted the record of stock # B2 or changed its key since it was shown here.\r"
+        "Nothing has been deleted, and the records have been read again.",
+        "DELETE CMD");
+    press("Alt+D");
+    EXPECT_EQ(shown(), "Z9");
+    EXPECT_EQ(openInventory().count(), 3);
+
+    // The other copy sells Z9 and stocks another vehicle under its number.
+    openInventory().remove({"StkNbr", Is::Equal, "Z9"});
+    stock("Z9", {{"Make", "Stranger"}});
+    fill(licenseBox, "ABC123");
+    expectMessage(StartsWith("Another user has deleted the record of stock # Z9 or changed its key"), "SPECIAL KEYS");
+    press("PgDown");
+    expectQuestion(HasSubstr("STORE YOUR CHANGES AS A NEW RECORD ?"), Answer::Yes, "DTA VEQ DATA");
+    expectMessage(
+        "Another record already has the Stock # \"Z9\".\rNothing has been saved, and your changes are still "
+        "on the screen. To store them as a new record, give them another Stock # and leave the record "
+        "again; to let them go, leave it again and answer No.",
+        "SPECIAL KEYS");
+    press("PgDown");
+    EXPECT_EQ(text(licenseBox), "ABC123");
+
+    fill(stockNumberBox, "Z8");
+    expectQuestion(HasSubstr("STORE YOUR CHANGES AS A NEW RECORD ?"), Answer::Yes, "DTA VEQ DATA");
+    closeWindow();
+    expectStored("Z9", {{"Make", "Stranger"}, {"License", ""}});
+    expectStored("Z8", {{"Make", "Examplar"}, {"License", "ABC123"}});
 }
 
 TEST_F(RecordWindow, AnInventoryThatCannotBeOpenedTakesNoVehicleUntilARebuildOpensIt) {
