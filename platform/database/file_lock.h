@@ -12,9 +12,14 @@ namespace office {
 /// lies on a hidden file beside the database, and ends with its holder's process at the latest.
 class FileLock {
 public:
-    enum class Mode { Shared, Exclusive };
+    enum class Mode {
+        Shared,
+        Exclusive,
+        /// Exclusive once the others have let go, waited for as a shared lock is.
+        ExclusiveWhenFree,
+    };
 
-    /// Raises DatabaseLocked when a shared lock is not to be had in time, DatabaseInUse at once for an exclusive one.
+    /// Raises DatabaseLocked when the lock is not to be had in time, DatabaseInUse at once for an Exclusive one.
     FileLock(std::string_view databasePath, Mode mode);
 
 private:

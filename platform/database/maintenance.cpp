@@ -162,6 +162,8 @@ void SoleAccess::finishInterruptedReplace(std::string_view copy, const Table& ta
     const bool databaseIsThere = ExistFile(path_);
     if (databaseIsThere) requireOwn(path_, table);
 
+    // A copy that another program has open is waited for as any locked file is, and goes only once it is let go.
+    const FileLock copyLock(copy, FileLock::Mode::ExclusiveWhenFree);
     switch (contentOf(copyPath, table)) {
         case Content::Unsound: return deleteDatabaseFile(copy);
         case Content::Foreign: throw RuntimeError(ErrorCode::NotADatabase, copy);

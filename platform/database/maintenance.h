@@ -43,6 +43,7 @@ public:
     /// is damaged or no database at all goes too. Raises, and changes nothing, for any other: the database's own error
     /// when it is damaged or has none of the layouts, for then it cannot be told which file holds the rows; and the
     /// copy's, naming it, for another program's database, a copy with other rows, one that cannot be read and a folder.
+    /// A copy that is locked is waited for as an opening waits, and then raises DatabaseLocked.
     void finishInterruptedReplace(std::string_view copy, const Table& table) const;
 
 private:

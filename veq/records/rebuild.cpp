@@ -1,7 +1,5 @@
 #include "veq/records/rebuild.h"
 
-#include <optional>
-
 #include "platform/files/file_system.h"
 #include "platform/files/paths.h"
 #include "veq/records/inventory.h"
@@ -25,25 +23,42 @@ std::string adviceOnTheCopy(const RuntimeError& error) {
            "TO USE IT, MOVE " + inventory + "\rTO ANOTHER FOLDER AND RENAME\r" + copy + " TO " + inventory + ".";
 }
 
-/// Whatever holds the copy's name and is not a copy that the rebuild left is the user's to look at.
-std::string adviceOnWhatIsInTheWay(const RuntimeError& error) {
+/// Another program's database, a copy with other rows, or a folder: what the rebuild will neither take nor delete.
+bool standsInTheWay(const RuntimeError& error) {
+    return error.is(ErrorCode::NotADatabase) || error.is(ErrorCode::FileAlreadyExists) ||
+           error.is(ErrorCode::PathAccess);
+}
+
+/// Whatever stands in the copy's way is the user's to look at. A copy that cannot be read now is left for another
+/// try, for it may be the only file that holds the units.
+LeftCopy leftCopyAfter(const RuntimeError& error) {
     const std::string copy(compactedCopy);
-    return "\r\r" + error.description() + "\r" + copy + " IS NOT A COPY THAT THE\rREBUILD CAN USE OR DELETE.\r" +
-           "MOVE IT TO ANOTHER FOLDER OR\rRENAME IT, AND REBUILD AGAIN.";
+    if (!standsInTheWay(error))
+        return {error.description() + "\r" + copy + " CANNOT BE READ NOW.\rTRY AGAIN LATER.", true};
+    return {error.description() + "\r" + copy + " IS NOT A COPY THAT THE\rREBUILD CAN USE OR DELETE.\r" +
+            "MOVE IT TO ANOTHER FOLDER OR\rRENAME IT, AND REBUILD AGAIN."};
 }
 
 }  // namespace
 
-void finishInterruptedRebuild() {
-    if (ExistFile(compactedCopy)) SoleAccess(DbPath).finishInterruptedReplace(compactedCopy, inventoryTable());
+std::optional<LeftCopy> finishInterruptedRebuild() {
+    if (!ExistFile(compactedCopy) && !folderExists(compactedCopy)) return std::nullopt;
+    const bool inventoryIsThere = ExistFile(DbPath);
+    const auto failure =
+        failureOf([] { SoleAccess(DbPath).finishInterruptedReplace(compactedCopy, inventoryTable()); });
+    if (!failure) return std::nullopt;
+    if (!inventoryIsThere) return leftCopyAfter(*failure);
+    // Beside the inventory, a copy that cannot be read now waits for the next try, and the record window reports an
+    // inventory that cannot be opened, whose error may look like the copy's.
+    if (!standsInTheWay(*failure) || failureOf([] { openInventory(); })) return std::nullopt;
+    return leftCopyAfter(*failure);
 }
 
 Messages rebuildInventory() {
     // A copy of ours whose inventory has gone is the inventory.
     if (!ExistFile(DbPath)) {
-        const auto inTheWay = failureOf(finishInterruptedRebuild);
-        if (!ExistFile(DbPath))
-            return {{"NO DATA FILES TO REBUILD" + (inTheWay ? adviceOnWhatIsInTheWay(*inTheWay) : "")}};
+        const auto leftCopy = finishInterruptedRebuild();
+        if (!ExistFile(DbPath)) return {{"NO DATA FILES TO REBUILD" + (leftCopy ? "\r\r" + leftCopy->words : "")}};
     }
 
     std::optional<SoleAccess> inventory;
@@ -58,7 +73,7 @@ Messages rebuildInventory() {
     const std::string progress = outcome("REPAIRED") + "\r\r";
     // The inventory has just proved sound and ours, so what stops this is the copy.
     if (const auto error = failureOf([&] { inventory->finishInterruptedReplace(compactedCopy, inventoryTable()); }))
-        return {{progress + outcome("NOT COMPACTED") + adviceOnWhatIsInTheWay(*error)}};
+        return {{progress + outcome("NOT COMPACTED") + "\r\r" + leftCopyAfter(*error).words}};
     if (const auto error = failureOf([&] { inventory->compactInto(compactedCopy); }))
         return {{progress + error->description() + "\r" + outcome("NOT COMPACTED") + adviceOnTheCopy(*error)}};
 

@@ -7,10 +7,12 @@
 namespace office::veq {
 
 Messages startUp(Settings& settings) {
-    // Silently: the record window reports an inventory that cannot be read, and the rebuild says what to do.
-    failureOf(finishInterruptedRebuild);
     Messages messages;
-    if (!ExistFile(DbPath)) {
+    const auto leftCopy = finishInterruptedRebuild();
+    if (leftCopy) messages.push_back({leftCopy->words, "MAIN", Icon::Critical});
+    // A copy that could not be read may hold the only vehicles, and takes the inventory's place only while there is
+    // none.
+    if (!ExistFile(DbPath) && !(leftCopy && leftCopy->unread)) {
         if (const auto error = failureOf([] { CreateVeqDb(DbPath); }))
             messages.push_back(errorMessage("MAKE DB FILE", *error));
     }

@@ -71,6 +71,7 @@ void frmOrv::addFileMenu() {
     changingMenus_ = {&mnuAddRec, &mnuDelRecord};
     findMenu_ = &mnuFindRecord;
     importMenu_ = &mnuImportOrv;
+    printMenu_ = &mnuPrintRec;
 
     mnuImportOrv.onClick("ORV - IMPORT MNU", [this] { mnuImportOrv_Click(); });
     mnuAddRec.onClick("ORV - ADD REC MNU", [this] { editor_.add(); });

@@ -65,7 +65,11 @@ void frmOrv::handleRecords() {
     // In any box, since what is typed without a deal would be stored nowhere.
     boxes_.onEnterBox(DealBoxes::errorTitle, [this] { editor_.addIfNoRecord(); });
     dtaOrv.onValidate(dataErrorTitle, [this](DataAction action) { dtaOrv_Validate(action); });
-    dtaOrv.onReposition(dataErrorTitle, [this] { boxes_.CalcTotals(); });
+    dtaOrv.onReposition(dataErrorTitle, [this] {
+        boxes_.CalcTotals();
+        printMenu_->setEnabled(dtaOrv.hasRow());
+    });
+    printMenu_->setEnabled(dtaOrv.hasRow());
 
     editor_.onNewRecord(dataErrorTitle, [this] { boxes_[DateSold].setText(TodayDate); });
     editor_.onModeChange(dataErrorTitle, [this] {

@@ -60,6 +60,8 @@ private:
     MenuItem* findMenu_ = nullptr;
     /// An import ends an add itself; only a log that cannot be changed keeps it off.
     MenuItem* importMenu_ = nullptr;
+    /// Only a deal on screen has anything to print.
+    MenuItem* printMenu_ = nullptr;
 };
 
 }  // namespace office::orvlog

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "platform/database/file_lock.h"
 #include "platform/files/descriptor.h"
@@ -151,19 +152,28 @@ TEST_F(MaintenanceTest, AnInterruptedReplaceFinishesWithItsOwnCopyAndLeavesAnyOt
     }
 
     // A copy that cannot be read for a moment may be the only one that holds the rows.
-    add({sale("A")});
-    compactIntoCopy();
-    open().removeAll();
-    {
-        OtherTool writer("COPY.MDB");
-        writer.run("BEGIN EXCLUSIVE");
-        const auto usualWait = setLockTimeout(std::chrono::milliseconds(10));
-        EXPECT_TRUE(raises(ErrorCode::DatabaseLocked,
-                           [&] { SoleAccess(salesPath).finishInterruptedReplace("COPY.MDB", own); }));
-        setLockTimeout(usualWait);
+    const std::function<std::shared_ptr<void>()> lockers[] = {
+        [] {
+            auto writer = std::make_shared<OtherTool>("COPY.MDB");
+            writer->run("BEGIN EXCLUSIVE");
+            return writer;
+        },
+        [] { return std::make_shared<FileLock>("COPY.MDB", FileLock::Mode::Shared); },
+    };
+    for (const auto& lock : lockers) {
+        add({sale("A")});
+        compactIntoCopy();
+        open().removeAll();
+        {
+            const auto held = lock();
+            const auto usualWait = setLockTimeout(std::chrono::milliseconds(10));
+            EXPECT_TRUE(raises(ErrorCode::DatabaseLocked,
+                               [&] { SoleAccess(salesPath).finishInterruptedReplace("COPY.MDB", own); }));
+            setLockTimeout(usualWait);
+        }
+        EXPECT_EQ(stocksOf(Database("COPY.MDB", sales)), Texts{"A"});
+        deleteFile("COPY.MDB");
     }
-    EXPECT_EQ(stocksOf(Database("COPY.MDB", sales)), Texts{"A"});
-    deleteFile("COPY.MDB");
 
     const auto foreign = [&] {
         SoleAccess(salesPath).remove();

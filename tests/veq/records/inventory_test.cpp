@@ -1,5 +1,6 @@
 #include "veq/records/inventory.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/files/file_system.h"
@@ -103,7 +104,7 @@ TEST_F(InventoryFile, TheRebuildTouchesOnlyItsOwnCopyAndNamesAnyOtherFileOfThatN
     const Table foreign("Deals", {{"Buyer"}}, {{"Buyer", IndexKind::Primary}});
     createDatabase("VEQDATAO.mdb", foreign);
     const std::string other = readFile("VEQDATAO.mdb");
-    EXPECT_THAT(startUp(), IsEmpty());
+    EXPECT_THAT(startUp(), says("Unrecognized database format: VEQDATAO.mdb" + advice));
     deleteFile(DbPath);
     EXPECT_THAT(rebuildInventory(),
                 says("NO DATA FILES TO REBUILD\r\rUnrecognized database format: VEQDATAO.mdb" + advice));
@@ -114,7 +115,7 @@ TEST_F(InventoryFile, TheRebuildTouchesOnlyItsOwnCopyAndNamesAnyOtherFileOfThatN
     stockOneVehicle();
     SoleAccess(DbPath).compactInto("VEQDATAO.mdb");
     openInventory().removeAll();
-    EXPECT_THAT(startUp(), IsEmpty());
+    EXPECT_THAT(startUp(), says("File already exists: VEQDATAO.mdb" + advice));
     EXPECT_EQ(openInventory().count(), 0U);
     EXPECT_THAT(rebuildInventory(), says("Database .\\VEQDATA.mdb REPAIRED\r\rDatabase .\\VEQDATA.mdb NOT COMPACTED"
                                          "\r\rFile already exists: VEQDATAO.mdb" +
@@ -127,6 +128,30 @@ TEST_F(InventoryFile, TheRebuildTouchesOnlyItsOwnCopyAndNamesAnyOtherFileOfThatN
     EXPECT_THAT(rebuildInventory(), says(EndsWith(" NOT COMPACTED\r\rPath/File access error: VEQDATAO.mdb" + advice)));
     std::filesystem::remove("VEQDATAO.mdb");
     EXPECT_THAT(rebuildInventory(), says(EndsWith(" Compacted")));
+}
+
+TEST_F(InventoryFile, NoInventoryIsMadeWhileItsCopyCannotBeReadAndALaterStartMovesTheCopyIn) {
+    const std::string unread =
+        "The database is locked by another user: VEQDATAO.mdb\rVEQDATAO.mdb CANNOT BE READ NOW.\rTRY AGAIN LATER.";
+    stockOneVehicle();
+    SoleAccess(DbPath).compactInto("VEQDATAO.mdb");
+    const auto usualWait = setLockTimeout(std::chrono::milliseconds(10));
+    {
+        const FileLock anotherProgram("VEQDATAO.mdb", FileLock::Mode::Shared);
+        EXPECT_THAT(startUp(), IsEmpty()) << "the inventory beside it is whole";
+        EXPECT_THAT(rebuildInventory(),
+                    says("Database .\\VEQDATA.mdb REPAIRED\r\rDatabase .\\VEQDATA.mdb NOT COMPACTED\r\r" + unread));
+
+        SoleAccess(DbPath).remove();
+        EXPECT_THAT(startUp(), ElementsAre(Message{unread, "MAIN", Icon::Critical}));
+        EXPECT_FALSE(ExistFile(DbPath));
+        EXPECT_THAT(rebuildInventory(), says("NO DATA FILES TO REBUILD\r\r" + unread));
+        EXPECT_FALSE(ExistFile(DbPath));
+    }
+    setLockTimeout(usualWait);
+    EXPECT_THAT(startUp(), IsEmpty());
+    EXPECT_THAT(listFiles("."), ElementsAre("VEQDATA.mdb"));
+    EXPECT_THAT(openInventory().rows(), ElementsAre(vehicle("A1")));
 }
 
 TEST_F(InventoryFile, AFailedCreationIsReported) {

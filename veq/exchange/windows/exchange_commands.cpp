@@ -63,6 +63,9 @@ using Transfer = std::function<void(Database& inventory, const Progress& progres
 /// Writes a changed record first, so that the transfer sees it, and ends on the first vehicle.
 void runTransfer(frmRec& window, const ProgressDisplay& display, const Transfer& transfer) {
     const Hourglass busy;
+    // A window without its inventory tries the file again, which takes in one mended meanwhile, or names it and says
+    // what is wrong with it.
+    if (!window.dtaVeqData.isOpen()) window.editor.open(DbPath, inventoryTable());
     window.dtaVeqData.moveFirst();
     transfer(window.dtaVeqData.database(), display.progress());
     window.dtaVeqData.refresh();

@@ -183,7 +183,7 @@ TEST_F(LogCommands, ALogThatCannotBeOpenedTakesNoDealAndLeavesExitHelpAndSetup) 
     }
     EXPECT_EQ(text(lastName), "");
     for (const char* command : {"chkDelivered", "cmdAdd", "cmdDelete", "cmdFind", "cmdSave", "mnuImportOrv",
-                                "mnuAddRec", "mnuFindRecord", "mnuDelRecord"})
+                                "mnuAddRec", "mnuFindRecord", "mnuDelRecord", "mnuPrintRec"})
         EXPECT_FALSE(control(command).enabled()) << command;
     press("Alt+A Alt+D Alt+S PgUp");
     EXPECT_FALSE(adding());

@@ -66,6 +66,22 @@ TEST_F(ExchangeCommands, FailedExportsAreReportedAndKeepTheOldFiles) {
     EXPECT_EQ(fileSize("C:\\KS\\VEQ_DB.DBF"), 965);
 }
 
+TEST_F(ExchangeCommands, AnExportWithoutTheInventoryNamesItsFileAndTakesItInOnceMended) {
+    replaceFile(DbPath, std::string(5000, 'x'));
+    expectMessage("Unrecognized database format: .\\VEQDATA.mdb", "FORM LOAD");
+    start();
+    expectMessage("Unrecognized database format: .\\VEQDATA.mdb", "EXPORT VEQ MNU");
+    press("Ctrl+T");
+    EXPECT_FALSE(ExistFile("VEQ.TXT"));
+
+    deleteFile(DbPath);
+    CreateVeqDb(DbPath);
+    stock("A1");
+    press("Ctrl+T");
+    EXPECT_THAT(readFile("VEQ.TXT"), HasSubstr(R"("A1")"));
+    expectBrowsingFrom("A1");
+}
+
 TEST_F(ExchangeCommands, TheImportLeavesAddModeOnlyWhenThereIsAFile) {
     stock("B2");
     start();
