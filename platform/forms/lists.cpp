@@ -92,7 +92,7 @@ void ItemList::pick(int index) {
     state_.text = index == none ? "" : item(index);
     index_ = index;
     drawText();
-    fitFont();
+    refitFont();
 }
 
 class ListBox::View : public QListView {
@@ -207,7 +207,7 @@ ComboBox::ComboBox(Container& container, const Design& design) : ItemList(contai
     QObject::connect(line, &QLineEdit::textEdited, [this](const QString& typed) {
         state_.text = fromQt(typed);
         index_ = none;
-        fitFont();
+        refitFont();
         onChange.raise();
     });
 }
