@@ -142,7 +142,7 @@ void TabControl::drawPlace() {
 
 void TabControl::drawCaptions() {
     for (int index = 0; index < pageCount(); ++index) strip_->setTabText(index, toQtCaption(page(index).text()));
-    fitFont();
+    refitFont();
 }
 
 void TabControl::fitFont() {

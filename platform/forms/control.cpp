@@ -29,7 +29,7 @@ void Control::draw() {
     drawPlace();
     drawLook();
     drawText();
-    fitFont();
+    refitFont();
     drawFlags();
 }
 
@@ -37,7 +37,7 @@ void Control::setText(std::string_view text) {
     if (text == state_.text) return;
     state_.text = text;
     drawText();
-    fitFont();
+    refitFont();
     onChange.raise();
 }
 
@@ -50,7 +50,7 @@ void Control::move(Rect place) {
     if (place == state_.at) return;
     state_.at = place;
     drawPlace();
-    fitFont();
+    refitFont();
 }
 
 void Control::bringToFront() {
@@ -60,7 +60,7 @@ void Control::bringToFront() {
 void Control::setFont(Font font) {
     state_.font = std::move(font);
     drawText();
-    fitFont();
+    refitFont();
 }
 
 void Control::setFontSize(double points) {
@@ -159,6 +159,11 @@ void Control::fitFont() {
     widget_->setFont(toQt(font()));
 }
 
+void Control::refitFont() {
+    // A window's own font takes no measuring.
+    if (!window_->fitsLater_ || window_ == this) fitFont();
+}
+
 bool Control::replacesTextWith(int character) const {
     const bool types = character >= keys::space || (character == keys::backspace && state_.backspaceReplaces);
     return state_.replacesAtStart && types && !state_.locked;
@@ -181,7 +186,7 @@ void Container::drawPlace() {
 void Container::redrawPlaceOf(Control& child) {
     const QSize was = child.widget()->size();
     child.drawPlace();
-    if (child.widget()->size() != was) child.fitFont();
+    if (child.widget()->size() != was) child.refitFont();
 }
 
 Control& Container::adopt(std::unique_ptr<Control> control) {

@@ -104,6 +104,9 @@ protected:
     virtual void drawFlags();
     /// Chooses the widget's font, narrowed where that keeps the text from being clipped.
     virtual void fitFont();
+    /// Fits the font now or, while the window has yet to load, once its Load has placed and scaled every control:
+    /// measuring the text in each font and room that a control passes through before that took most of a start.
+    void refitFont();
     /// The part of `place` that lies inside the container, which is all of it that can be seen. Controls are cut at
     /// their container's edges, so that nothing runs past the edge of a window. The width or height is below 0 where
     /// nothing is left.

@@ -1,6 +1,7 @@
 #include "platform/forms/lists.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -92,7 +93,7 @@ void ItemList::pick(int index) {
     state_.text = index == none ? "" : item(index);
     index_ = index;
     drawText();
-    fitFont();
+    refitFont();
 }
 
 class ListBox::View : public QListView {
@@ -167,6 +168,13 @@ namespace {
 
 constexpr Twips usualComboHeight = 300;
 
+/// Qt gives a combo's box a completer of its own unless it comes with one, and making that took most of a combo's
+/// making. The combos complete nothing, so each box comes with this one, which the combo lets go of at once.
+QCompleter& lentCompleter() {
+    static auto* const completer = new QCompleter;
+    return *completer;
+}
+
 class ComboWidget : public QComboBox {
     // A turn of the wheel over the window must not change a deal.
     void wheelEvent(QWheelEvent*) override {}
@@ -196,7 +204,9 @@ ComboBox::ComboBox(Container& container, const Design& design) : ItemList(contai
     });
     if (design.locked) return;
 
-    combo().setEditable(true);
+    auto* box = new QLineEdit(&combo());
+    box->setCompleter(&lentCompleter());
+    combo().setLineEdit(box);
     combo().setCompleter(nullptr);
     combo().setInsertPolicy(QComboBox::NoInsert);
     combo().setFocusPolicy(Qt::NoFocus);
@@ -207,7 +217,7 @@ ComboBox::ComboBox(Container& container, const Design& design) : ItemList(contai
     QObject::connect(line, &QLineEdit::textEdited, [this](const QString& typed) {
         state_.text = fromQt(typed);
         index_ = none;
-        fitFont();
+        refitFont();
         onChange.raise();
     });
 }

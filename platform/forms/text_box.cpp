@@ -45,7 +45,7 @@ QPlainTextEdit* TextBox::lines() const {
 void TextBox::edited(std::string text) {
     if (drawing_ || text == state_.text) return;
     state_.text = std::move(text);
-    fitFont();
+    refitFont();
     onChange.raise();
 }
 

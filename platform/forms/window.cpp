@@ -54,6 +54,7 @@ void Window::load() {
     stage_ = Stage::Loaded;
     Focus::instance().enlist(*this);
     onLoad.raise();
+    if (stage_ == Stage::Loaded) fitControls();
 }
 
 void Window::show() {
@@ -79,6 +80,7 @@ void Window::appear(bool modal) {
     Focus& focus = Focus::instance();
     const bool appearing = !shown();
     if (appearing) {
+        fitControls();
         onResize.raise();
         if (!loaded()) return;
         const Window* below = frontWindow();
@@ -100,6 +102,11 @@ void Window::appear(bool modal) {
     focus.keepUsable(*this);
     if (activeControl_) focus.moveTo(*activeControl_);
     onActivate.raise();
+}
+
+void Window::fitControls() {
+    if (!std::exchange(fitsLater_, false)) return;
+    for (const auto& control : owned_) control->fitFont();
 }
 
 void Window::hide() {

@@ -72,6 +72,7 @@ public:
 
 private:
     friend class Container;
+    friend class Control;
     friend class Focus;
     friend class MenuItem;
     friend void endProgram();
@@ -88,11 +89,15 @@ private:
     static Rect centredOnScreen(Rect place);
     QMenuBar& menuBar();
     void appear(bool modal);
+    /// Once, after Load or when the window appears before its Load has ended.
+    void fitControls();
     void discard();
     void resizedByUser();
 
     Stage stage_ = Stage::Designed;
     bool centred_ = false;
+    /// The controls' fonts wait for Load, which scales the window to the screen.
+    bool fitsLater_ = true;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     std::vector<std::unique_ptr<Control>> owned_;

@@ -278,6 +278,21 @@ TEST_F(Controls, ACaptionIsNarrowedToFitAsFarAsItStaysReadable) {
     EXPECT_THAT(layoutFaults(), testing::Contains("label clips \"Amount Financed\""));
 }
 
+TEST_F(Controls, ACaptionFitsTheRoomThatTheWindowsLoadLeftIt) {
+    auto& narrowed = add<Label>({.name = "narrowed", .text = "Amount Financed"});
+    auto& widened = add<Label>({.name = "widened", .text = "Amount Financed"});
+    const Twips fitting = textWidth(narrowed.text(), narrowed.font());
+    widened.setWidth(fitting / 2);
+    window.onLoad("", [&] {
+        narrowed.setWidth(fitting * 9 / 10);
+        widened.setWidth(fitting * 2);
+    });
+    window.show();
+    EXPECT_LT(narrowed.widget()->font().stretch(), QFont::Unstretched);
+    EXPECT_EQ(widened.widget()->font(), toQt(widened.font()));
+    EXPECT_THAT(layoutFaults(), IsEmpty());
+}
+
 TEST_F(Controls, ATallButtonBreaksItsCaptionInTwoLinesBeforeItNarrowsIt) {
     auto& tall = window.add<Button>({.name = "tall", .at = {100, 100, 860, 460}, .text = "&Save and Exit"});
     auto& low = window.add<Button>({.name = "low", .at = {1100, 100, 860, 330}, .text = "&Save and Exit"});
