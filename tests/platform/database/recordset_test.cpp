@@ -289,6 +289,24 @@ TEST_F(RecordsetTest, ARowThatHasTakenTheKeyOfTheOneReadCountsAsThatOneDeletedWh
     }
 }
 
+TEST_F(RecordsetTest, AFindThatMeetsTheRowShownReplacedLeavesItGone) {
+    static const Table own("Sales", sales.fields(), sales.indexes(), OwnLayouts{});
+    Database mine(salesPath, own);
+    Recordset rows = mine.recordset();
+    rows.findFirst(stockIs("B"));
+    Database other(salesPath, own);
+    other.remove(stockIs("B"));
+    other.insert(Row(own).set("Stock", "B").set("Buyer", "BAKER"));
+
+    EXPECT_FALSE(rows.findFirst(stockIs("B")));
+    EXPECT_EQ(at(rows), "B");
+    rows.set("Plate", "MINE");
+    EXPECT_TRUE(raises(ErrorCode::RecordDeleted, [&] { rows.update(); }));
+    rows.cancelUpdate();
+    EXPECT_TRUE(raises(ErrorCode::RecordDeleted, [&] { rows.remove(); }));
+    EXPECT_EQ(other.find(stockIs("B")), Row(own).set("Stock", "B").set("Buyer", "BAKER"));
+}
+
 TEST_F(RecordsetTest, NearTheTopOurRowsTakeUnusedNumbersAtRandomAndNeverOnePastTheHighest) {
     static const Table own("Sales", sales.fields(), sales.indexes(), OwnLayouts{});
     const auto numberOf = [](const char* stock) {
