@@ -84,8 +84,9 @@ void Recordset::update() {
         position_ = end();
         ids_.emplace_back();
     } else {
-        written = updateRow(*connection_, ids_.at(position_).value(), *stored_, *edited_, derivation_);
-        if (keyOf(*written) != keyOf(*stored_)) id = RowId{keyOf(*written), ids_[position_]->number};
+        const RowId& current = currentId();
+        written = updateRow(*connection_, current, *stored_, *edited_, derivation_);
+        if (keyOf(*written) != keyOf(*stored_)) id = RowId{keyOf(*written), current.number};
     }
     if (id) {
         place(*id, position_);
@@ -102,7 +103,7 @@ void Recordset::cancelUpdate() {
 
 void Recordset::remove() {
     if (adding_ || !stored_) throw RuntimeError(ErrorCode::NoCurrentRecord);
-    deleteShownRow(*connection_, ids_.at(position_).value(), *stored_);
+    deleteShownRow(*connection_, currentId(), *stored_);
     forget(position_);
     standAt(position_, std::nullopt);
 }
@@ -138,6 +139,13 @@ void Recordset::requeryStayingOnRow() {
 void Recordset::reread() {
     if (adding_ || !stored_) return;
     if (!arriveAt(position_)) standAt(position_, std::nullopt);
+}
+
+const RowId& Recordset::currentId() const {
+    // A find that met the row shown under another number, since another user replaced it, has forgotten it.
+    const auto& id = ids_.at(position_);
+    if (!id) throw RuntimeError(ErrorCode::RecordDeleted, connection_->path());
+    return *id;
 }
 
 void Recordset::moveFrom(Position start, Step step) {

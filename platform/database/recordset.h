@@ -79,6 +79,8 @@ private:
     Recordset(std::shared_ptr<Connection> connection, Table table, Order order);
 
     Position end() const { return std::ssize(ids_); }
+    /// Of the current row. Raises RecordDeleted where the row has gone since it was read.
+    const RowId& currentId() const;
     void moveFrom(Position start, Step step);
     bool findFrom(Position start, Step step, const Condition& condition);
     std::optional<Position> nearestMatch(Position start, Step step, const Condition& condition) const;

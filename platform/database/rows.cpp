@@ -1,6 +1,9 @@
 #include "platform/database/rows.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "platform/database/database.h"
@@ -27,6 +30,37 @@ std::string namesOf(const Table& table, const std::vector<std::size_t>& position
     names.reserve(positions.size());
     for (const std::size_t position : positions) names.push_back(table.fields()[position].name);
     return join(names, ", ");
+}
+
+/// Of up to 2^32, which leaves room for some four billion rows, while another row numbered past the highest since
+/// takes its number with a chance of one in four billion.
+constexpr std::int64_t strideRange = std::int64_t{1} << 32;
+constexpr std::int64_t topRowNumber = std::numeric_limits<std::int64_t>::max();
+/// As many as SQLite itself tries at the top before it calls the table full.
+constexpr int triesAtTheTop = 100;
+
+std::int64_t randomBetween(std::int64_t lowest, std::int64_t highest) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    return std::uniform_int_distribution<std::int64_t>(lowest, highest)(generator);
+}
+
+bool isNumberTaken(Connection& connection, const Table& table, std::int64_t number) {
+    return Statement(connection, sql::hasRowNumbered(table)).bindRowNumber(number).step();
+}
+
+/// A random stride past the highest number; never one past it, which SQLite would give, and so the number of a row
+/// that has just been deleted. Where no stride fits below the top, a number that no row has, at random, as SQLite
+/// takes one there.
+std::int64_t newRowNumber(Connection& connection, const Table& table) {
+    Statement highestQuery(connection, sql::highestRowNumber(table));
+    highestQuery.step();
+    const std::int64_t highest = std::max<std::int64_t>(highestQuery.rowNumber(0), 0);
+    if (highest <= topRowNumber - strideRange) return highest + 1 + randomBetween(0, strideRange - 1);
+    for (int tries = 0; tries < triesAtTheTop; ++tries) {
+        const std::int64_t number = randomBetween(1, topRowNumber);
+        if (number - 1 != highest && !isNumberTaken(connection, table, number)) return number;
+    }
+    throw RuntimeError(ErrorCode::DiskFull, connection.path());
 }
 
 }  // namespace
@@ -65,11 +99,21 @@ std::optional<Row> readRow(Connection& connection, const Table& table, const Row
 }
 
 std::int64_t insertRow(Connection& connection, const Row& row) {
+    const Table& table = row.table();
     // Fields left Null are not named, so a table of an older layout takes the row as long as it needs no newer field.
-    const auto filled = differences(Row(row.table()), row);
-    Statement insert(connection, sql::insert(row.table(), filled));
-    insert.bind(row, filled).write();
-    return insert.insertedRowNumber();
+    const auto filled = differences(Row(table), row);
+    if (!table.declaresLayouts()) {
+        Statement insert(connection, sql::insert(table, filled));
+        insert.bind(row, filled).write();
+        return insert.insertedRowNumber();
+    }
+    std::int64_t number = 0;
+    // Under the write lock, so that no one else can take the number between the look and the write.
+    connection.transaction([&] {
+        number = newRowNumber(connection, table);
+        Statement(connection, sql::insert(table, filled)).bindRowNumber(number).bind(row, filled).write();
+    });
+    return number;
 }
 
 Row updateRow(Connection& connection, const RowId& id, const Row& stored, const Row& edited,

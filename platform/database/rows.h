@@ -6,8 +6,8 @@
 // A recordset knows each of its rows by key and by SQLite's row number together. The key alone would take the row that
 // another user has stored under it since, or given it to, for the one that was read; the number alone would follow a
 // row to its new key. SQLite numbers a new row one past the highest, and so gives the next row the number of the last
-// one if that has just been deleted; insertRow numbers our own rows a random stride further on instead, so that a
-// number does not come back in practice.
+// one if that has just been deleted; insertRow numbers the rows of a table that declares its layouts a random stride
+// further on instead, or at random below the top where no stride fits, so that a number does not come back in practice.
 
 #include <optional>
 #include <string>

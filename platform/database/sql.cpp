@@ -1,7 +1,5 @@
 #include "platform/database/sql.h"
 
-#include <cstdint>
-#include <limits>
 #include <numeric>
 
 #include "platform/runtime/text.h"
@@ -61,19 +59,6 @@ std::string marks(std::size_t count) {
     return join(std::vector<std::string>(count, "?"), ",");
 }
 
-/// Of up to 2^32, which leaves room for some four billion rows, while another row numbered past the highest since
-/// takes its number with a chance of one in four billion.
-constexpr std::int64_t strideRange = std::int64_t{1} << 32;
-
-/// One past the highest number, as SQLite would give, and a random stride further on. Where no stride fits below the
-/// top, SQLite numbers the row itself.
-std::string nextRowNumber(const Table& table) {
-    const std::string highest = std::string("max(") + rowNumber + ')';
-    const std::int64_t lastStart = std::numeric_limits<std::int64_t>::max() - strideRange;
-    return "(SELECT CASE WHEN " + highest + " > " + std::to_string(lastStart) + " THEN NULL ELSE coalesce(" + highest +
-           ", 0) + 1 + (random() & " + std::to_string(strideRange - 1) + ") END FROM " + quoted(table.name()) + ')';
-}
-
 std::string test(const Field& field, Is comparison) {
     const char* sign = comparison == Is::Equal ? " = " : comparison == Is::Greater ? " > " : " < ";
     return comparable(field) + sign + (holdsText(field) ? "rtrim(?)" : "?");
@@ -118,9 +103,9 @@ std::string select(const Table& table, const std::string& columns) {
 std::string insert(const Table& table, const std::vector<std::size_t>& positions) {
     std::vector<std::string> names;
     std::vector<std::string> values;
-    if (table.isOurs()) {
+    if (table.declaresLayouts()) {
         names.emplace_back(rowNumber);
-        values.push_back(nextRowNumber(table));
+        values.emplace_back("?");
     }
     if (!positions.empty()) {
         names.push_back(columns(table, positions));
@@ -129,6 +114,14 @@ std::string insert(const Table& table, const std::vector<std::size_t>& positions
     const std::string into = "INSERT INTO " + quoted(table.name());
     if (names.empty()) return into + " DEFAULT VALUES";
     return into + " (" + join(names, ",") + ") VALUES (" + join(values, ",") + ')';
+}
+
+std::string highestRowNumber(const Table& table) {
+    return std::string("SELECT max(") + rowNumber + ") FROM " + quoted(table.name());
+}
+
+std::string hasRowNumbered(const Table& table) {
+    return select(table, "1") + " WHERE " + rowNumber + " = ?";
 }
 
 std::string update(const Table& table, const std::vector<std::size_t>& positions) {

@@ -32,9 +32,13 @@ std::string columns(const Table& table, const std::vector<std::size_t>& position
 std::string key(const Table& table);
 
 std::string select(const Table& table, const std::string& columns);
-/// A row of a table of our own layouts is numbered a random stride past the highest; another product's table numbers
-/// its rows itself.
+/// A table that declares its layouts takes the row's number first, before the values at `positions`; any other
+/// table numbers its rows itself.
 std::string insert(const Table& table, const std::vector<std::size_t>& positions);
+/// Null for an empty table.
+std::string highestRowNumber(const Table& table);
+/// A row, if there is one, under the number.
+std::string hasRowNumbered(const Table& table);
 std::string update(const Table& table, const std::vector<std::size_t>& positions);
 std::string deleteFrom(const Table& table);
 

@@ -60,9 +60,10 @@ public:
     const Field& primaryKey() const;
     /// The fields that every layout of our own files has; none where the layouts are not known.
     const std::vector<std::string>& fieldsOfEveryLayout() const;
-    /// Whether its layouts are known, as those of our own files are. How another product's table is kept, down to the
-    /// numbers of its rows, is not ours to decide.
-    bool isOurs() const { return !fieldsOfEveryLayout().empty(); }
+    /// Whether the definition declares its layouts. Only such a table's rows are numbered apart (see insertRow): how
+    /// another product's table is kept, down to the numbers of its rows, is not ours to decide, and a table of our own
+    /// that declares none keeps SQLite's numbering too.
+    bool declaresLayouts() const { return !fieldsOfEveryLayout().empty(); }
 
     /// Both raise for a name that is not in the definition.
     std::size_t positionOf(std::string_view field) const;

@@ -70,10 +70,15 @@ int latestUpToToday(int shortYear, int month, int day) {
     return isAfterToday(year, month, day) ? year - 100 : year;
 }
 
-/// The year of a day typed without one.
+/// The year of a day typed without one. A past 2/29 is the latest that there was, which may be eight years back.
 int yearOfDay(int month, int day, Century century) {
-    const int year = today().year();
-    return century == Century::Past && isAfterToday(year, month, day) ? year - 1 : year;
+    constexpr int longestGapBetweenLeapYears = 8;
+    const int thisYear = today().year();
+    if (century != Century::Past) return thisYear;
+    for (int year = thisYear; year >= thisYear - longestGapBetweenLeapYears; --year) {
+        if (exists(year, month, day) && !isAfterToday(year, month, day)) return year;
+    }
+    return thisYear;
 }
 
 }  // namespace

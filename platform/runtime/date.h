@@ -23,8 +23,8 @@ public:
     /// Raises when there is no such day.
     Date(int year, int month, int day);
 
-    /// Reads month/day[/year] in digits; without a year it is this year's (or last year's, for a Past date that would
-    /// fall after today), and two digits take the century named.
+    /// Reads month/day[/year] in digits; without a year it is this year's (for a Past date, the latest year in which
+    /// the day is not after today: a 2/29 is a leap year's), and two digits take the century named.
     static std::optional<Date> parse(std::string_view text, Century century = Century::Ruled);
     /// As parse, raising a type mismatch for a text that is no date.
     static Date fromText(std::string_view text);

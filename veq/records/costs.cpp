@@ -17,14 +17,16 @@ bool hasCosts(const VehicleCosts& costs) {
 }  // namespace
 
 VehicleCosts rolledUp(VehicleCosts costs) {
-    const Currency originalCost = Currency::fromText(costs.OrigAmt);
-    if (originalCost == Currency() && costs.untypedOrigDate) costs.OrigDate = *costs.untypedOrigDate;
-    Currency total = originalCost;
+    if (costs.untypedOrigDate) costs.OrigDate = *costs.untypedOrigDate;
+    Currency total = Currency::fromText(costs.OrigAmt);
     for (CostLine& line : costs.lines) {
         const Currency amount = Currency::fromText(line.amount);
         total += amount;
-        if (amount == Currency() && isBlank(line.description) && !isBlank(line.date))
-            line.date = line.untypedDate.value_or(emptyCostText);
+        if (line.untypedDate) {
+            line.date = *line.untypedDate;
+        } else if (amount == Currency() && isBlank(line.description) && !isBlank(line.date)) {
+            line.date = emptyCostText;
+        }
     }
     // An imported vehicle may come with its invoice alone, and must not lose it.
     if (!hasCosts(costs)) return costs;

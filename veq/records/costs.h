@@ -36,10 +36,10 @@ struct VehicleCosts {
 /// Sums the costs into the invoice, and keeps the difference from a wholesale value in step with it; where no amount
 /// has been entered, the invoice stays as it is.
 ///
-/// A line with an amount or a description keeps the date it shows, the one that its date box proposed on being
-/// entered included. A line without either in which nothing was typed gets back the date it held before, so that one
-/// which was merely passed through stays as it was, Null included; a line that was typed in and holds nothing but a
-/// date loses it. The original cost's line, which keeps a date of its own, only gets back an untyped one.
+/// A line in which nothing was typed gets back the date it held before, so that one which was merely passed through
+/// stays as it was, Null included, whatever date its date box proposed on being entered. A line that was typed in
+/// keeps the date it shows, the proposed one included, unless it holds nothing but a date, which it loses. The
+/// original cost's line, which keeps a date of its own, only gets back an untyped one.
 VehicleCosts rolledUp(VehicleCosts costs);
 
 /// The wholesale value less the invoice.

@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "platform/database/sql.h"
 #include "tests/platform/database/sample_database.h"
@@ -284,6 +286,59 @@ TEST_F(RecordsetTest, ARowThatHasTakenTheKeyOfTheOneReadCountsAsThatOneDeletedWh
 
         rows.requeryStayingOnRow();
         EXPECT_EQ(at(rows), shownAfterwards) << "the row read, wherever it is now";
+    }
+}
+
+TEST_F(RecordsetTest, AFindThatMeetsTheRowShownReplacedLeavesItGone) {
+    static const Table own("Sales", sales.fields(), sales.indexes(), OwnLayouts{});
+    Database mine(salesPath, own);
+    Recordset rows = mine.recordset();
+    rows.findFirst(stockIs("B"));
+    Database other(salesPath, own);
+    other.remove(stockIs("B"));
+    other.insert(Row(own).set("Stock", "B").set("Buyer", "BAKER"));
+
+    EXPECT_FALSE(rows.findFirst(stockIs("B")));
+    EXPECT_EQ(at(rows), "B");
+    rows.set("Plate", "MINE");
+    EXPECT_TRUE(raises(ErrorCode::RecordDeleted, [&] { rows.update(); }));
+    rows.cancelUpdate();
+    EXPECT_TRUE(raises(ErrorCode::RecordDeleted, [&] { rows.remove(); }));
+    EXPECT_EQ(other.find(stockIs("B")), Row(own).set("Stock", "B").set("Buyer", "BAKER"));
+}
+
+TEST_F(RecordsetTest, NearTheTopOurRowsTakeUnusedNumbersAtRandomAndNeverOnePastTheHighest) {
+    static const Table own("Sales", sales.fields(), sales.indexes(), OwnLayouts{});
+    const auto numberOf = [](const char* stock) {
+        const std::string number =
+            OtherTool().run("SELECT rowid FROM Sales WHERE Stock = '" + std::string(stock) + "'");
+        return std::stoll(number.substr(0, number.size() - 1));
+    };
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    // No stride fits past the first; past the last, SQLite too takes numbers at random.
+    for (const std::int64_t highest : {top - (std::int64_t{1} << 32) + 1, top - 1, top}) {
+        SCOPED_TRACE(highest);
+        Database mine(salesPath, own);
+        mine.removeAll();
+        OtherTool().run("INSERT INTO Sales (rowid, Stock) VALUES (" + std::to_string(highest) + ", 'Z')");
+        for (int storedAgain = 0; storedAgain < 10; ++storedAgain) {
+            mine.insert(Row(own).set("Stock", "B"));
+            const std::int64_t number = numberOf("B");
+            EXPECT_NE(number, highest);
+            EXPECT_NE(number - 1, highest);
+            Recordset rows = mine.recordset();
+            rows.findFirst(stockIs("B"));
+
+            Database other(salesPath, own);
+            other.remove(stockIs("B"));
+            other.insert(Row(own).set("Stock", "B").set("Buyer", "BAKER"));
+            EXPECT_NE(numberOf("B"), number);
+            rows.set("Plate", "MINE");
+            EXPECT_TRUE(raises(ErrorCode::RecordDeleted, [&] { rows.update(); }));
+            EXPECT_EQ(other.find(stockIs("B")), Row(own).set("Stock", "B").set("Buyer", "BAKER"));
+            other.remove(stockIs("B"));
+        }
+        EXPECT_EQ(numberOf("Z"), highest);
     }
 }
 

@@ -50,6 +50,24 @@ TEST(Date, APastDateTakesTheLatestYearThatIsNotAfterToday) {
     setToday(std::nullopt);
 }
 
+TEST(Date, APastDayWithoutAYearIsTheLatestThatThereWasUpToToday) {
+    const struct {
+        Date today;
+        const char* typed;
+        std::optional<Date> date;
+    } cases[] = {
+        {{2028, 1, 15}, "2/29", Date(2024, 2, 29)},  {{2028, 2, 28}, "2/29", Date(2024, 2, 29)},
+        {{2028, 2, 29}, "2/29", Date(2028, 2, 29)},  {{2028, 3, 1}, "2/29", Date(2028, 2, 29)},
+        {{2026, 12, 31}, "2/29", Date(2024, 2, 29)}, {{2104, 1, 15}, "2/29", Date(2096, 2, 29)},
+        {{2028, 1, 15}, "2/30", std::nullopt},       {{2028, 1, 15}, "1/16", Date(2027, 1, 16)},
+    };
+    for (const auto& [today, typed, date] : cases) {
+        setToday(today);
+        EXPECT_EQ(Date::parse(typed, Century::Past), date) << typed << " on " << today.text();
+    }
+    setToday(std::nullopt);
+}
+
 TEST(Date, PicturesPassOtherTextsUnchanged) {
     EXPECT_EQ(formatDate("1/5/2005", "mmm d, yyyy"), "Jan 5, 2005");
     EXPECT_EQ(formatDate("1/5/05", "yyyy/mm/dd"), "2005/01/05");

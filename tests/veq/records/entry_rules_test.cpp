@@ -79,7 +79,7 @@ TEST(Costs, RollUpIntoTheInvoiceAndLoneDatesGo) {
     EXPECT_EQ(costs.lines, lines);
 }
 
-TEST(Costs, ALineInWhichNothingWasTypedGetsBackItsDateUnlessItHoldsACost) {
+TEST(Costs, ALineInWhichNothingWasTypedGetsBackItsDate) {
     const std::string today = "03/15/2024";
     const struct {
         CostLine line;
@@ -87,20 +87,22 @@ TEST(Costs, ALineInWhichNothingWasTypedGetsBackItsDateUnlessItHoldsACost) {
     } cases[] = {
         {{today, "", "", ""}, ""},                             // proposed on entering, over Null
         {{today, " ", "0.00", " "}, " "},                      // over a blank
-        {{today, "Tires", "", ""}, today},                     // a cost's date is kept, by its description
-        {{today, "", "100.00", ""}, today},                    // or its amount
+        {{today, "Tires", "100.00", ""}, ""},                  // a stored cost that was only looked at
         {{"01/02/2024", "", "", "01/02/2024"}, "01/02/2024"},  // a lone date that nobody typed stays
-        {{today, "", "", std::nullopt}, " "},                  // one that was typed goes
+        {{today, "Tires", "", std::nullopt}, today},           // a line typed in keeps it by its description
+        {{today, "", "100.00", std::nullopt}, today},          // or its amount
+        {{today, "", "", std::nullopt}, " "},                  // and loses it when it holds nothing else
     };
     for (const auto& each : cases) {
         const VehicleCosts costs = rolledUp({.lines = {each.line}});
         EXPECT_EQ(costs.lines[0].date, each.kept) << each.line.description << "|" << each.line.amount;
     }
 
-    // The original cost's date gets back an untyped one where there is no original cost, and is never taken away.
+    // The original cost's date gets back an untyped one, and is never taken away.
     const std::pair<VehicleCosts, std::string> originals[] = {
         {{.OrigDate = today, .untypedOrigDate = ""}, ""},
-        {{.OrigAmt = "4000", .OrigDate = today, .untypedOrigDate = ""}, today},
+        {{.OrigAmt = "4000", .OrigDate = today, .untypedOrigDate = ""}, ""},
+        {{.OrigAmt = "4000", .OrigDate = today}, today},
         {{.OrigDate = today}, today},
     };
     for (const auto& [costs, kept] : originals) EXPECT_EQ(rolledUp(costs).OrigDate, kept) << costs.OrigAmt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/application.h"
 #include "platform/forms/window.h"
 #include "veq/records/inventory.h"
 #include "veq/records/windows/veq_main.h"
@@ -18,8 +19,15 @@ void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, cons
     box.setReplacesAtStart(true);
     box.setBackspaceReplaces(backspaceReplaces(entry));
     box.onGotFocus(trap, [this, &box, entry] { enter(box, entry); });
-    box.onKeyDown(trap, [this](Key& key) { onKeyDown.raise(key); });
-    box.onKeyPress(trap, [this, entry](int& keyAscii) { filterKey(entry, keyAscii); });
+    box.onMouseDown(trap, [this, &box] {
+        // Entered after the click has placed the caret, as from another box.
+        if (placed_ == &box) leaveFocusedControl();
+    });
+    box.onKeyDown(trap, [this, &box, entry](Key& key) {
+        onKeyDown.raise(key);
+        if (key.code != 0 && placed_ == &box) enterForTheUser(box, entry);
+    });
+    box.onKeyPress(trap, [this, &box, entry](int& keyAscii) { filterKey(box, entry, keyAscii); });
     box.onLostFocus(trap, [this, &box, entry] { leave(box, entry); });
 }
 
@@ -71,11 +79,19 @@ void VehicleBoxes::enter(TextBox& box, Entry entry) {
     passing_.entered(box);
 }
 
-void VehicleBoxes::filterKey(Entry entry, int& keyAscii) const {
+/// The box that the window put the focus in counts as entered once the user's first key comes to it, which a key
+/// typed then replaces, as in any box entered at its start.
+void VehicleBoxes::enterForTheUser(TextBox& box, Entry entry) {
+    placed_ = nullptr;
+    enter(box, entry);
+}
+
+void VehicleBoxes::filterKey(const Control& box, Entry entry, int& keyAscii) {
     if (!editable()) {
         keyAscii = 0;
-    } else {
-        takesKey(entry, keyAscii);
+    } else if (takesKey(entry, keyAscii) && keyAscii >= ' ') {
+        // A date typed over the one that its box proposed leaves the same text, but was typed all the same.
+        typedIn_.insert(&box);
     }
 }
 

@@ -47,7 +47,8 @@ public:
 
 private:
     void enter(TextBox& box, Entry entry);
-    void filterKey(Entry entry, int& keyAscii) const;
+    void enterForTheUser(TextBox& box, Entry entry);
+    void filterKey(const Control& box, Entry entry, int& keyAscii);
     void leave(TextBox& box, Entry entry);
     void keepAsItWas(TextBox& box, Entry entry);
 
@@ -56,11 +57,12 @@ private:
     std::multimap<std::string, Label&> displays_;
     const DataControl* data_ = nullptr;
     /// Had the focus when the record changed or its page was shown. A vehicle that is merely looked at must not
-    /// change, so this box is not filled in when it gets the focus from the window.
+    /// change, so this box is not filled in when it gets the focus from the window, but at the user's first click or
+    /// key in it.
     const Control* placed_ = nullptr;
     PassingThrough passing_;
-    /// Since the vehicle was shown: the boxes that were typed in, and the date boxes left showing the date that
-    /// entering proposed, with the text that each held before.
+    /// Since the vehicle was shown: the boxes that were typed in, whether or not their text changed, and the date
+    /// boxes left showing the date that entering proposed, with the text that each held before.
     std::set<const Control*> typedIn_;
     std::map<const Control*, std::string> proposedOver_;
 };

@@ -401,6 +401,73 @@ TEST_F(RecordWindow, TheDateFillDatesACostLineThatIsTypedInButNotOneThatIsPassed
         EXPECT_TRUE(vehicle[field].isNull()) << field;
 }
 
+TEST_F(RecordWindow, TheUsersFirstClickOrKeyInTheBoxThatTheCostPageFocusedEntersIt) {
+    // The proposed date, with the caret at its start.
+    const auto proposed = [] {
+        EXPECT_EQ(text("txtOCDate"), "03/15/2024");
+        EXPECT_EQ(control<TextBox>("txtOCDate").selStart(), 0U);
+    };
+    const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+        {"a click", [&] { click("txtOCDate"), proposed(); }, "03/15/2024"},
+        {"a click, then a date typed over the one proposed", [] { click("txtOCDate"), type("3/2/24"); }, "03/02/2024"},
+        {"a key that types", [] { type("3/1/24"); }, "03/01/2024"},
+        {"a key that types nothing", [&] { press("Enter"), proposed(); }, "03/15/2024"},
+    };
+    for (const auto& [what, enter, stored] : cases) {
+        SCOPED_TRACE(what);
+        openInventory().removeAll();
+        stock("A1");
+        start();
+        press("Alt+C");
+        ASSERT_EQ(focused(), "txtOCDate");
+        EXPECT_EQ(text("txtOCDate"), "") << "as long as the vehicle is only looked at";
+        enter();
+        press("Tab");
+        type("4000");
+        closeWindow();
+        expectStored("A1", {{"OrigDate", stored}, {"OrigAmt", "4000.00"}, {"Invoice", "4000.00"}});
+        endProgram();
+    }
+}
+
+TEST_F(RecordWindow, OnlyALineTypedInKeepsTheDateThatItsBoxProposed) {
+    stock("A1", {{"OrigAmt", "4000.00"}, {"CostDesc1", "Tires"}, {"CostAmt1", "100.00"}, {"Invoice", "4100.00"}});
+    stock("B2", {{"CostDesc1", "Wash"}, {"CostDesc2", "Tires"}});
+    start();
+    const std::vector<Row> before = openInventory().rows();
+    {
+        // Any write would fail, and say so.
+        const FullDisk full;
+        press("Alt+C");
+        click("txtOCDate");
+        press("Tab Tab");
+        EXPECT_EQ(text("txtCostDate[0]"), "03/15/2024");
+        press("Tab Tab");
+        click("txtCostDate[2]");
+        press("Alt+M PgUp Alt+C Enter Tab");
+        closeWindow();
+    }
+    EXPECT_EQ(openInventory().rows(), before);
+
+    endProgram();
+    start();
+    press("Alt+C");
+    click("txtOCDate");
+    // Today's date typed is a date typed.
+    type("03/15/2024");
+    press("Tab Tab Tab");
+    type("Tyres");
+    press("Tab Alt+M PgUp Alt+C");
+    click("txtCostDate[1]");
+    press("Tab");
+    type("Wheels");
+    closeWindow();
+    expectStored(
+        "A1",
+        {{"OrigDate", "03/15/2024"}, {"OrigAmt", "4000.00"}, {"CostDate1", "03/15/2024"}, {"CostDesc1", "Tyres"}});
+    expectStored("B2", {{"CostDate1", ""}, {"CostDate2", "03/15/2024"}, {"CostDesc2", "Wheels"}});
+}
+
 TEST_F(RecordWindow, ABoxLeftWithTheTextItHadChangesNothingWhicheverKeysWerePressed) {
     // Rolled up, this invoice would be 200.00.
     stock("A1", {{"CostAmt1", "200"}, {"Invoice", "1000.00"}});
