@@ -73,6 +73,17 @@ void purge(Date cutOff, const Progress& progress) {
     while (const std::size_t removed = log.remove(soldBefore, dealsPerBatch)) progress(done += removed, total);
 }
 
+/// A log that cannot be read does not take the place of the last backup, which may be the only copy that can.
+void backUp() {
+    const auto failure = failureOf([] { SoleAccess(DbPath).copyTo(backupFile); });
+    if (!failure) return;
+    if (!failure->is(ErrorCode::DatabaseDamaged)) throw RuntimeError(*failure);
+    throw RuntimeError(failure->number(), failure->description() +
+                                              "\rTHE LOG CANNOT BE READ, SO NOTHING WAS CHANGED\r" + "AND " +
+                                              backupFile + " IS KEPT AS IT WAS.\rHAVE " + std::string(DbPath) +
+                                              " REPAIRED, OR PUT THE\rBACKUP IN ITS PLACE.");
+}
+
 }  // namespace
 
 std::optional<OlderFile> findOlderFile() {
@@ -93,7 +104,7 @@ void ImportOrv(OlderFile file, const Progress& progress) {
 void rebuildLog(Date cutOff, const Progress& progress, const std::function<bool(const RuntimeError&)>& retry) {
     const std::function<void()> steps[] = {
         [] { makeFolder(backupFolder); },
-        [] { SoleAccess(DbPath).copyTo(backupFile); },
+        backUp,
         // Before the purge, which could not get through a damaged index.
         [] { SoleAccess(DbPath).repair(); },
         [&] { purge(cutOff, progress); },

@@ -42,13 +42,13 @@ bool isSound(Connection& connection) {
     return check.step() && check.bytes(0) == "ok";
 }
 
-enum class Content { Own, Foreign, Unsound };
+enum class Content { Own, Foreign, Unsound, Nothing };
 
-/// Whether a file is a sound database of one of the table's layouts, another program's, or damaged or no database at
-/// all. Raises when it cannot be read, as when it is locked or its disk fails.
+/// Whether a file is a sound database of one of the table's layouts, another program's, damaged or no database at
+/// all, or empty. Raises when it cannot be read, as when it is locked or its disk fails.
 Content contentOf(const std::string& path, const Table& table) {
+    if (fileSize(path) == 0) return Content::Nothing;
     try {
-        requireContent(path);
         Connection connection(path, path);
         if (!isSound(connection)) return Content::Unsound;
         return hasFieldsOfEveryLayout(connection, table) ? Content::Own : Content::Foreign;
@@ -62,8 +62,22 @@ void requireOwn(const std::string& path, const Table& table) {
     switch (contentOf(path, table)) {
         case Content::Own: return;
         case Content::Foreign: throw RuntimeError(ErrorCode::NotADatabase, path);
-        case Content::Unsound: throw RuntimeError(ErrorCode::DatabaseDamaged, path);
+        case Content::Unsound:
+        case Content::Nothing: throw RuntimeError(ErrorCode::DatabaseDamaged, path);
     }
+}
+
+/// Whether SQLite can read the file's pages and rows, though its indexes may disagree with them.
+bool isReadable(const std::string& path) {
+    const auto failure = failureOf([&] {
+        requireContent(path);
+        Connection connection(path, path);
+        Statement check(connection, "PRAGMA quick_check(1)");
+        if (!check.step() || check.bytes(0) != "ok") throw RuntimeError(ErrorCode::DatabaseDamaged, path);
+    });
+    if (failure && !(failure->is(ErrorCode::DatabaseDamaged) || failure->is(ErrorCode::NotADatabase)))
+        throw RuntimeError(*failure);
+    return !failure;
 }
 
 /// Row for row, whatever order the files keep them in; the primary key keeps the rows of each file apart.
@@ -141,6 +155,8 @@ void SoleAccess::compactInto(std::string_view target) const {
 
 void SoleAccess::copyTo(std::string_view target) const {
     finishInterruptedWrite();
+    // The target may be the only copy that can still be read.
+    if (ExistFile(target) && !isReadable(path_)) throw RuntimeError(ErrorCode::DatabaseDamaged, path_);
     copyFile(path_, target);
 }
 
@@ -165,7 +181,9 @@ void SoleAccess::finishInterruptedReplace(std::string_view copy, const Table& ta
     // A copy that another program has open is waited for as any locked file is, and goes only once it is let go.
     const FileLock copyLock(copy, FileLock::Mode::ExclusiveWhenFree);
     switch (contentOf(copyPath, table)) {
-        case Content::Unsound: return deleteDatabaseFile(copy);
+        case Content::Nothing: return deleteDatabaseFile(copy);
+        // Whatever keeps it from being read, it may hold the only rows.
+        case Content::Unsound: throw RuntimeError(ErrorCode::DatabaseDamaged, copy);
         case Content::Foreign: throw RuntimeError(ErrorCode::NotADatabase, copy);
         case Content::Own: break;
     }

@@ -29,7 +29,8 @@ public:
     void compact() const;
     /// Writes a compacted copy. Raises when `target` exists.
     void compactInto(std::string_view target) const;
-    /// Writes an exact copy, also of a damaged file, and replaces `target` with it in one step.
+    /// Writes an exact copy, also of a damaged file, and replaces `target` with it in one step. Raises DatabaseDamaged,
+    /// and leaves `target` as it is, for a database whose pages or rows cannot be read while `target` exists.
     void copyTo(std::string_view target) const;
     /// Moves the file `source` into the database's place in one step.
     void replaceWith(std::string_view source) const;
@@ -39,10 +40,11 @@ public:
     /// Finishes what a compactInto `copy` and the replaceWith after it left when they were cut short, and touches no
     /// other file of that name. The copy gets its name only when it is complete, and the database loses its own only
     /// to the copy. So the copy takes the database's place only where the database is missing and the copy is sound
-    /// and of one of `table`'s layouts; beside the database it goes only when it holds the very same rows. A copy that
-    /// is damaged or no database at all goes too. Raises, and changes nothing, for any other: the database's own error
-    /// when it is damaged or has none of the layouts, for then it cannot be told which file holds the rows; and the
-    /// copy's, naming it, for another program's database, a copy with other rows, one that cannot be read and a folder.
+    /// and of one of `table`'s layouts; beside the database it goes only when it holds the very same rows. An empty
+    /// copy, which holds nothing, goes too. Raises, and changes nothing, for any other: the database's own error when
+    /// it is damaged or has none of the layouts, for then it cannot be told which file holds the rows; and the copy's,
+    /// naming it, for another program's database (NotADatabase), a copy with other rows, a copy that is damaged or no
+    /// database at all (DatabaseDamaged), for it may hold the only rows, one that cannot be read now and a folder.
     /// A copy that is locked is waited for as an opening waits, and then raises DatabaseLocked.
     void finishInterruptedReplace(std::string_view copy, const Table& table) const;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "platform/files/descriptor.h"
@@ -104,20 +105,46 @@ std::string readFile(std::string_view path) {
     return Descriptor(path, O_RDONLY).read(std::string::npos);
 }
 
-void replaceFile(std::string_view path, std::string_view content, Readers readers) {
+namespace {
+
+/// Whether the file may be replaced or deleted; a rename would get past a file that was made read-only on purpose.
+bool requireWritableIfThere(const std::string& native, std::string_view path) {
+    if (!nativeStatus(native)) return false;
+    check(access(native.c_str(), W_OK), path);
+    return true;
+}
+
+void replaceFileAfter(std::string_view path, std::string_view content, Readers readers,
+                      const std::function<void()>& lastStep) {
     const std::string target = nativePath(path);
     const auto old = nativeStatus(target);
-    // A rename would get past a file that was made read-only on purpose.
-    if (old) check(access(target.c_str(), W_OK), path);
+    requireWritableIfThere(target, path);
 
     DraftFile draft(path, readers == Readers::OwnerOnly ? 0600 : 0666);
     const Descriptor& file = draft.file();
     if (old && readers == Readers::Everyone) fchmod(file.handle(), old->st_mode & 0777);
     file.write(content);
     file.flushToDisk();
+    lastStep();
     check(std::rename(draft.nativePath().c_str(), target.c_str()), path);
     draft.renamed();
     flushFolderOf(target);
+}
+
+}  // namespace
+
+void replaceFile(std::string_view path, std::string_view content, Readers readers) {
+    replaceFileAfter(path, content, readers, [] {});
+}
+
+void replaceFileDroppingFirst(std::string_view path, std::string_view content, std::string_view dependent) {
+    const std::string native = nativePath(dependent);
+    const bool dependentIsThere = requireWritableIfThere(native, dependent);
+    replaceFileAfter(path, content, Readers::Everyone, [&] {
+        if (!dependentIsThere) return;
+        check(unlink(native.c_str()), dependent);
+        flushFolderOf(native);
+    });
 }
 
 void copyFile(std::string_view source, std::string_view target) {

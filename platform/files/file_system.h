@@ -29,6 +29,11 @@ std::string readFile(std::string_view path);
 enum class Readers { Everyone, OwnerOnly };
 /// Creates or replaces a file in one step: after a failure or a crash the old file is still whole.
 void replaceFile(std::string_view path, std::string_view content, Readers readers = Readers::Everyone);
+/// Replaces `path` as replaceFile does, once the file `dependent`, which describes the old content, is gone for good:
+/// it is deleted after the new content is on disk and just before that takes the old one's place. So a failure leaves
+/// both files as they were, and a crash leaves the old pair, or the old or the new content without `dependent`, never
+/// the new content beside the old `dependent`.
+void replaceFileDroppingFirst(std::string_view path, std::string_view content, std::string_view dependent);
 /// Replaces `target` as replaceFile does.
 void copyFile(std::string_view source, std::string_view target);
 

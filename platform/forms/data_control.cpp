@@ -275,7 +275,13 @@ void DataControl::write() {
     if (!failure) return fillControls();
 
     // The controls alone keep the changes, since the user may take one back before the next try.
-    adding ? rows().addNew() : rows().cancelUpdate();
+    if (adding) {
+        const Row typed = rows().row();
+        rows().addNew();
+        if (failure->is(ErrorCode::DuplicateKey)) throw refuseDuplicateNewRow(typed, *failure);
+    } else {
+        rows().cancelUpdate();
+    }
     if (failure->is(ErrorCode::WriteConflict)) throw refuseToOverrule();
     if (failure->is(ErrorCode::RecordDeleted)) throw orphaned(rows().row());
     throw RuntimeError(*failure);

@@ -160,6 +160,11 @@ private:
     /// The typing for a row that has gone cannot be stored as a new row while another has the same value in a field
     /// that takes each value once.
     RuntimeError refuseDuplicateOrphan(const Row& typed, const RuntimeError& failure);
+    /// Nor can a new row, which the user is still adding.
+    RuntimeError refuseDuplicateNewRow(const Row& typed, const RuntimeError& failure);
+    /// Names the field by its caption and the value that another row has; `advice` says how to go on.
+    RuntimeError refuseDuplicate(const Row& typed, const RuntimeError& failure,
+                                 const std::function<std::string(const std::string& caption)>& advice);
     RuntimeError refuseToHide(const Row& shown);
     /// The row on screen has gone, or has another key: reads the records again, and shows it where it now stands.
     RuntimeError refuseToDeleteGone(const Row& shown);

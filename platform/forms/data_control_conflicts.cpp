@@ -97,6 +97,20 @@ void DataControl::addOrphan() {
 }
 
 RuntimeError DataControl::refuseDuplicateOrphan(const Row& typed, const RuntimeError& failure) {
+    return refuseDuplicate(typed, failure, [](const std::string& caption) {
+        return "To store them as a new record, give them another " + caption +
+               " and leave the record again; to let them go, leave it again and answer No.";
+    });
+}
+
+RuntimeError DataControl::refuseDuplicateNewRow(const Row& typed, const RuntimeError& failure) {
+    return refuseDuplicate(typed, failure, [](const std::string& caption) {
+        return "To store the new record, give it another " + caption + " and save it again; to let it go, cancel it.";
+    });
+}
+
+RuntimeError DataControl::refuseDuplicate(const Row& typed, const RuntimeError& failure,
+                                          const std::function<std::string(const std::string& caption)>& advice) {
     std::vector<std::string> taken;
     for (const Index& index : typed.table().indexes()) {
         if (index.kind != IndexKind::Plain && database().find({index.field, Is::Equal, typed[index.field]}))
@@ -107,11 +121,9 @@ RuntimeError DataControl::refuseDuplicateOrphan(const Row& typed, const RuntimeE
     const auto captioned = std::ranges::find_if(taken, [this](const std::string& field) { return hasCaption(field); });
     const std::string& field = captioned != taken.end() ? *captioned : taken.front();
     const std::string caption = captionOf(field);
-    const std::string advice = "To store them as a new record, give them another " + caption +
-                               " and leave the record again; to let them go, leave it again and answer No.";
     return {static_cast<int>(ErrorCode::DuplicateKey),
             "Another record already has the " + caption + ' ' + shown(typed[field]) +
-                ".\rNothing has been saved, and your changes are still on the screen. " + advice};
+                ".\rNothing has been saved, and your changes are still on the screen. " + advice(caption)};
 }
 
 RuntimeError DataControl::refuseToHide(const Row& shown) {

@@ -72,14 +72,10 @@ void exportInOldFormat(const Database& inventory, const Progress& progress) {
         index += indexRecord(vehicle, ++count);
     });
 
-    replaceFile(oldFormatPath(OldFormat::Desk), data);
-    try {
-        replaceFile(oldFormatIndexPath(), index);
-    } catch (const RuntimeError&) {
-        // The old index would lead to the wrong vehicles.
-        failureOf([] { deleteFile(oldFormatIndexPath()); });
-        throw;
-    }
+    // The old index would lead to other vehicles beside the new data, so it goes before the data is replaced, and
+    // the new one is written after.
+    replaceFileDroppingFirst(oldFormatPath(OldFormat::Desk), data, oldFormatIndexPath());
+    replaceFile(oldFormatIndexPath(), index);
 }
 
 }  // namespace office::veq

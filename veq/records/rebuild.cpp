@@ -29,10 +29,23 @@ bool standsInTheWay(const RuntimeError& error) {
            error.is(ErrorCode::PathAccess);
 }
 
-/// Whatever stands in the copy's way is the user's to look at. A copy that cannot be read now is left for another
-/// try, for it may be the only file that holds the units.
-LeftCopy leftCopyAfter(const RuntimeError& error) {
+/// The copy is there but is damaged or no database at all, and may still be the only file that holds the units.
+bool isDamagedCopy(const RuntimeError& error) {
+    return error.description() == RuntimeError(ErrorCode::DatabaseDamaged, compactedCopy).description();
+}
+
+std::string adviceOnADamagedCopy(bool inventoryIsThere) {
     const std::string copy(compactedCopy);
+    return copy + " IS LEFT FROM A REBUILD\rTHAT DID NOT FINISH, AND MAY HOLD\rTHE ONLY COPY OF THE UNITS, BUT\r" +
+           "IT CANNOT BE READ. HAVE IT REPAIRED,\rOR MOVE IT TO ANOTHER FOLDER\r" +
+           (inventoryIsThere ? "AND REBUILD AGAIN." : "TO START AN EMPTY INVENTORY.");
+}
+
+/// Whatever stands in the copy's way is the user's to look at. A copy that cannot be read now is left for another
+/// try, and a damaged one for the user to repair, for either may be the only file that holds the units.
+LeftCopy leftCopyAfter(const RuntimeError& error, bool inventoryIsThere) {
+    const std::string copy(compactedCopy);
+    if (isDamagedCopy(error)) return {error.description() + "\r" + adviceOnADamagedCopy(inventoryIsThere), true};
     if (!standsInTheWay(error))
         return {error.description() + "\r" + copy + " CANNOT BE READ NOW.\rTRY AGAIN LATER.", true};
     return {error.description() + "\r" + copy + " IS NOT A COPY THAT THE\rREBUILD CAN USE OR DELETE.\r" +
@@ -47,11 +60,12 @@ std::optional<LeftCopy> finishInterruptedRebuild() {
     const auto failure =
         failureOf([] { SoleAccess(DbPath).finishInterruptedReplace(compactedCopy, inventoryTable()); });
     if (!failure) return std::nullopt;
-    if (!inventoryIsThere) return leftCopyAfter(*failure);
+    if (!inventoryIsThere) return leftCopyAfter(*failure, false);
     // Beside the inventory, a copy that cannot be read now waits for the next try, and the record window reports an
     // inventory that cannot be opened, whose error may look like the copy's.
-    if (!standsInTheWay(*failure) || failureOf([] { openInventory(); })) return std::nullopt;
-    return leftCopyAfter(*failure);
+    if (!(standsInTheWay(*failure) || isDamagedCopy(*failure)) || failureOf([] { openInventory(); }))
+        return std::nullopt;
+    return leftCopyAfter(*failure, true);
 }
 
 Messages rebuildInventory() {
@@ -73,7 +87,7 @@ Messages rebuildInventory() {
     const std::string progress = outcome("REPAIRED") + "\r\r";
     // The inventory has just proved sound and ours, so what stops this is the copy.
     if (const auto error = failureOf([&] { inventory->finishInterruptedReplace(compactedCopy, inventoryTable()); }))
-        return {{progress + outcome("NOT COMPACTED") + "\r\r" + leftCopyAfter(*error).words}};
+        return {{progress + outcome("NOT COMPACTED") + "\r\r" + leftCopyAfter(*error, true).words}};
     if (const auto error = failureOf([&] { inventory->compactInto(compactedCopy); }))
         return {{progress + error->description() + "\r" + outcome("NOT COMPACTED") + adviceOnTheCopy(*error)}};
 

@@ -25,6 +25,7 @@ struct Statuses {
     bool others = true;
 
     bool include(Section section) const;
+    bool any() const { return newOnes || usedOnes || others; }
 };
 
 struct ReportRequest {

@@ -148,6 +148,28 @@ TEST_F(LogMaintenance, NothingIsPurgedWithoutABackup) {
     EXPECT_THAT(stockNumbers(), ElementsAre("OLD"));
 }
 
+TEST_F(LogMaintenance, ALogThatCannotBeReadLeavesTheLastBackupAndEveryOtherFileAsTheyWere) {
+    logSale("A", "OLD", "12/31/1999");
+    rebuild(Date(1980, 1, 1));
+    std::string log = readFile(DbPath);
+    log.replace(0, 6, "xxxxxx");
+    replaceFile(DbPath, log);
+    const auto entries = nativeEntries(".");
+    std::vector<std::string> said;
+    rebuildLog(Date(2000, 1, 1), progress, [&](const RuntimeError& error) {
+        said.push_back(error.description());
+        return false;
+    });
+
+    EXPECT_THAT(said, ElementsAre("The database is damaged: .\\ORVLOG.MDB\rTHE LOG CANNOT BE READ, SO NOTHING WAS "
+                                  "CHANGED\rAND .\\Backup\\ORVLOG.mdb IS KEPT AS IT WAS.\rHAVE .\\ORVLOG.MDB "
+                                  "REPAIRED, OR PUT THE\rBACKUP IN ITS PLACE."));
+    EXPECT_TRUE(readFile(DbPath) == log);
+    EXPECT_EQ(nativeEntries("."), entries);
+    EXPECT_THAT(stockNumbers(backupFile), ElementsAre("OLD"));
+    EXPECT_THAT(stockNumbers(uncompactedFile), ElementsAre("OLD"));
+}
+
 TEST_F(LogMaintenance, RetryRepeatsTheFailedStepAndGivingUpLeavesALog) {
     logSale("A", "OLD", "12/31/1999");
     logSale("B", "NEW");

@@ -41,6 +41,14 @@ TEST_F(MaintenanceTest, ForeignAndDamagedFilesAreReportedAndLeftAsTheyWere) {
         EXPECT_TRUE(raises(code, [] { SoleAccess(salesPath).repair(); })) << content.size();
         EXPECT_TRUE(raises(code, [] { SoleAccess(salesPath).compact(); })) << content.size();
         EXPECT_TRUE(readFile(salesPath) == content) << content.size();
+
+        // A backup is an exact copy, but never takes the place of one that may be the only copy that can be read.
+        SoleAccess(salesPath).copyTo("BACKUP.MDB");
+        EXPECT_TRUE(readFile("BACKUP.MDB") == content) << content.size();
+        replaceFile("BACKUP.MDB", sound);
+        EXPECT_TRUE(raises(ErrorCode::DatabaseDamaged, [] { SoleAccess(salesPath).copyTo("BACKUP.MDB"); }));
+        EXPECT_TRUE(readFile("BACKUP.MDB") == sound) << content.size();
+        deleteFile("BACKUP.MDB");
     }
 }
 
@@ -51,6 +59,10 @@ TEST_F(MaintenanceTest, RepairRebuildsAnIndexThatDisagreesWithTheRows) {
     replaceFile(salesPath, content);
     const Condition smith = {"Buyer", Is::Equal, "SMITH"};
     ASSERT_FALSE(open().find(smith));
+    // Its rows can be read, and so it is backed up over the last backup.
+    replaceFile("BACKUP.MDB", "the last backup");
+    SoleAccess(salesPath).copyTo("BACKUP.MDB");
+    EXPECT_TRUE(readFile("BACKUP.MDB") == content);
 
     SoleAccess(salesPath).repair();
     EXPECT_EQ(open().find(smith), sale("A", "SMITH"));
@@ -95,7 +107,18 @@ TEST_F(MaintenanceTest, AnInterruptedReplaceFinishesWithItsOwnCopyAndLeavesAnyOt
         std::optional<ErrorCode> left;
     } cases[] = {
         {"the same rows in a copy", compactIntoCopy, {"A"}},
-        {"part of a copy", [] { replaceFile("COPY.MDB", "SQLite format 3"); }, {"A"}},
+        {"a file of no length", [] { replaceFile("COPY.MDB", ""); }, {"A"}},
+        {"part of a copy", [] { replaceFile("COPY.MDB", "SQLite format 3"); }, {"A"}, ErrorCode::DatabaseDamaged},
+        {"a copy damaged in its first bytes without its database",
+         [&] {
+             compactIntoCopy();
+             SoleAccess(salesPath).remove();
+             std::string copy = readFile("COPY.MDB");
+             copy.replace(0, 16, "damaged at start");
+             replaceFile("COPY.MDB", copy);
+         },
+         {},
+         ErrorCode::DatabaseDamaged},
         {"a copy without its database",
          [&] {
              compactIntoCopy();

@@ -1,5 +1,7 @@
 #include <map>
+#include <set>
 
+#include "tests/support/interruption.h"
 #include "tests/veq/exchange/exchange_test.h"
 #include "veq/exchange/stock_export.h"
 #include "veq/exchange/stock_import.h"
@@ -95,6 +97,30 @@ TEST_F(StockFiles, TheOldFormatHoldsTheVehiclesThatHaveAYear) {
     openInventory().removeAll();
     exportInOldFormat(openInventory(), unwatched);
     EXPECT_EQ(readFile(dataFile) + readFile(indexFile), "");
+}
+
+TEST_F(StockFiles, AnOldFormatExportCutShortNeverLeavesAnIndexOfOtherVehicles) {
+    stockThree();
+    exportInOldFormat(openInventory(), unwatched);
+    const std::string oldData = readFile(dataFile);
+    const std::string oldIndex = readFile(indexFile);
+    openInventory().remove({"StkNbr", Is::Equal, "A100"});
+    stock("Z900", {{"Year", "2004"}});
+    const std::string newIndex = "        1     \r\nZ900    2     \r\n";
+    std::set<std::string> states;
+    afterEachInterruption(
+        "\\KS", [this] { exportInOldFormat(openInventory(), unwatched); },
+        [&] {
+            const std::string data = readFile(dataFile);
+            const bool oldDataStays = data == oldData;
+            if (!ExistFile(indexFile)) {
+                states.insert(oldDataStays ? "old data alone" : "new data alone");
+            } else {
+                EXPECT_EQ(readFile(indexFile), oldDataStays ? oldIndex : newIndex);
+                states.insert(oldDataStays ? "old pair" : "new pair");
+            }
+        });
+    EXPECT_THAT(states, ElementsAre("new data alone", "new pair", "old data alone", "old pair"));
 }
 
 TEST_F(StockFiles, AnExportReadBackAddsOnlyWhatHasGone) {

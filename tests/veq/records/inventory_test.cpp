@@ -175,12 +175,52 @@ TEST_F(InventoryFile, RebuildTouchesNoOpenInventory) {
     EXPECT_EQ(readFile(DbPath), before);
 }
 
-TEST_F(InventoryFile, ACopyThatARebuildLeftGoesUnlessItCannotBeToldWhichFileHoldsTheVehicles) {
+TEST_F(InventoryFile, ACopyThatCannotBeReadIsKeptAndNamedAndNoInventoryIsMadeBesideIt) {
+    const std::string damaged =
+        "The database is damaged: VEQDATAO.mdb\rVEQDATAO.mdb IS LEFT FROM A REBUILD\r"
+        "THAT DID NOT FINISH, AND MAY HOLD\rTHE ONLY COPY OF THE UNITS, BUT\r"
+        "IT CANNOT BE READ. HAVE IT REPAIRED,\rOR MOVE IT TO ANOTHER FOLDER\r";
     stockOneVehicle();
-    replaceFile("VEQDATAO.mdb", "part of a copy");
+    SoleAccess(DbPath).compactInto("VEQDATAO.mdb");
+    SoleAccess(DbPath).remove();
+    const std::string sound = readFile("VEQDATAO.mdb");
+    const std::string header = "SQLite format 3";
+    std::string copy = sound;
+    copy.replace(0, header.size(), std::string(header.size(), 'x'));
+    replaceFile("VEQDATAO.mdb", copy);
+
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_THAT(startUp(), ElementsAre(Message{damaged + "TO START AN EMPTY INVENTORY.", "MAIN", Icon::Critical}));
+        EXPECT_THAT(listFiles("."), ElementsAre("VEQDATAO.mdb"));
+    }
+    EXPECT_THAT(rebuildInventory(), says("NO DATA FILES TO REBUILD\r\r" + damaged + "TO START AN EMPTY INVENTORY."));
+    EXPECT_TRUE(readFile("VEQDATAO.mdb") == copy);
+
+    // Another program makes an inventory meanwhile: the copy may still hold the only units.
+    CreateVeqDb(DbPath);
+    openInventory().insert(vehicle("T1"));
+    EXPECT_THAT(startUp(), says(damaged + "AND REBUILD AGAIN."));
+    EXPECT_THAT(rebuildInventory(), says("Database .\\VEQDATA.mdb REPAIRED\r\rDatabase .\\VEQDATA.mdb NOT COMPACTED"
+                                         "\r\r" +
+                                         damaged + "AND REBUILD AGAIN."));
+    EXPECT_TRUE(readFile("VEQDATAO.mdb") == copy);
+    SoleAccess(DbPath).remove();
+
+    // Repaired, the copy is the inventory again.
+    replaceFile("VEQDATAO.mdb", sound);
+    EXPECT_THAT(startUp(), IsEmpty());
+    EXPECT_THAT(openInventory().rows(), ElementsAre(vehicle("A1")));
+
+    // Moved away, it leaves room for an empty inventory; a copy of no length holds nothing and goes.
+    SoleAccess(DbPath).remove();
+    replaceFile("VEQDATAO.mdb", "");
     EXPECT_THAT(startUp(), IsEmpty());
     EXPECT_THAT(listFiles("."), ElementsAre("VEQDATA.mdb"));
+    EXPECT_EQ(openInventory().count(), 0U);
+}
 
+TEST_F(InventoryFile, ACopyThatARebuildLeftGoesUnlessItCannotBeToldWhichFileHoldsTheVehicles) {
+    stockOneVehicle();
     SoleAccess(DbPath).compactInto("VEQDATAO.mdb");
     const std::string copy = readFile("VEQDATAO.mdb");
     const std::string sound = readFile(DbPath);

@@ -65,6 +65,11 @@ frmStkList::frmStkList(frmRec& records)
 }
 
 void frmStkList::cmdPrint_Click() {
+    // Every report but a single record's prints only the sections that are checked.
+    if (!reports_.currentRecordOnly() && !statuses_.statuses().any())
+        return showMessage(
+            {"NOTHING TO PRINT: NO SECTION IS CHECKED\rUNDER REPORT FOR. CHECK ALL, NEW,\rUSED OR OTHER, "
+             "AND PRINT AGAIN."});
     if (!showPrinterDialog()) return;
     const Outcome outcome = printReport();
     PgrPrint.setValue(0);

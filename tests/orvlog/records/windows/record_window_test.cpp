@@ -79,7 +79,8 @@ TEST_F(LogRecordWindow, ARefusedDealStaysAsTypedAndCancelDropsItWhole) {
     startWithThreeDeals();
     typeNewDeal("TWIN", "a1");
     click("chkDelivered");
-    expectMessage(HasSubstr("StkNbr"), "ORV - SAVE CMD");
+    expectMessage(StartsWith("Another record already has the Stock # \"a1\".\rNothing has been saved"),
+                  "ORV - SAVE CMD");
     click("cmdSave");
     press("PgUp");
     click("dtaOrv.last");
@@ -358,7 +359,7 @@ TEST_F(LogRecordWindow, ExitStoresACompleteNewDealAndDropsAnIncompleteOne) {
 
     Main();
     typeNewDeal("WHOLE", "A1");
-    expectMessage(HasSubstr("StkNbr"), "ORV - SAVE CMD");
+    expectMessage(StartsWith("Another record already has the Stock # \"A1\""), "ORV - SAVE CMD");
     menu("mnuExit");
     fill(stock, "W1");
     closeWindow();

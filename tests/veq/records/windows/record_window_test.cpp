@@ -116,7 +116,11 @@ TEST_F(RecordWindow, ASaveThatIsRefusedKeepsWhatWasTyped) {
 
     pick("cboStatus", "N");
     fill(stockNumberBox, "d4");
-    expectMessage(_, "SAVE CMD");
+    expectMessage(
+        "Another record already has the Stock # \"d4\".\rNothing has been saved, and your changes are still on "
+        "the screen. To store the new record, give it another Stock # and save it again; to let it go, "
+        "cancel it.",
+        "SAVE CMD");
     press("Alt+V PgUp");
     EXPECT_TRUE(adding());
     EXPECT_EQ(text(makeBox), "Typed");

@@ -172,6 +172,25 @@ TEST_F(StockReportWindow, TheCurrentRecordAndTheWaterfallNeedNoSortCode) {
     EXPECT_EQ(front(), "frmRec");
 }
 
+TEST_F(StockReportWindow, NoSectionCheckedIsSaidBeforeThePrinterDialog) {
+    showLastVehicle();
+    press("Ctrl+L");
+    click("chkRptAll");
+    for (const char* report : {"optReport[0]", "optReport[1]", "optReport[2]"}) {
+        click(report);
+        expectMessage(
+            "NOTHING TO PRINT: NO SECTION IS CHECKED\rUNDER REPORT FOR. CHECK ALL, NEW,\rUSED OR OTHER, AND "
+            "PRINT AGAIN.");
+        press("Alt+P");
+        EXPECT_EQ(front(), "frmStkList");
+    }
+    // A single record's report goes by no section.
+    for (const char* name : {"optReport[1]", "chkOneRec"}) click(name);
+    expectQuestion(HasSubstr(paperPrompt), Answer::Ok, "Veq");
+    print();
+    EXPECT_THAT(office.printouts(), ElementsAre(HasSubstr("C3")));
+}
+
 TEST_F(StockReportWindow, AFailureOffersRetryAndCancelKeepsTheWindow) {
     press("Ctrl+L");
     click("chkPaper");
