@@ -85,6 +85,14 @@ void blankEmptyFields(LogDeal& entry) {
     }
 }
 
+/// Another desk may have stored a deal under the stock number while this one waited for the log.
+void requireNoOtherDeal(const DealName& name, const std::vector<KeptFile>& mayGo) {
+    const std::vector<KeptFile> others = anotherDealsFiles(name, mayGo);
+    if (others.empty()) return;
+    throw RuntimeError(static_cast<int>(ErrorCode::FileAlreadyExists),
+                       "Another deal was stored as " + others.front().path + " meanwhile");
+}
+
 Row rowOf(const Deal& deal, const DeliveryFacts& facts) {
     LogDeal entry;
     enterPeople(entry, deal);
@@ -100,30 +108,34 @@ Row rowOf(const Deal& deal, const DeliveryFacts& facts) {
 }  // namespace
 
 bool isLogged(const Deal& deal) {
-    return isPresent(logFile, orvlog::logTable(), nameOf(StkNbr), deal.Sale1.StkNbr);
+    return isLogged(deal.Sale1.StkNbr);
+}
+
+bool isLogged(std::string_view stockNumber) {
+    return isPresent(logFile, orvlog::logTable(), nameOf(StkNbr), stockNumber);
 }
 
 bool addToLog(const Deal& deal, const DeliveryFacts& facts) {
     return addUnlessPresent(logFile, rowOf(deal, facts), nameOf(StkNbr));
 }
 
-bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts, std::string& openFile,
-                Messages& messages) {
+bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts, const std::vector<KeptFile>& mayGo,
+                KeptFile& ownFile, Messages& messages) {
     const StoredDeal stored = readyToStore(open, name);
     bool isStored = false;
     bool isNew = false;
     const auto failure = failureOf([&] {
         isNew = addUnlessPresent(logFile, rowOf(stored.deal, facts), nameOf(StkNbr), [&] {
-            writeDeal(stored, name, messages);
+            requireNoOtherDeal(name, mayGo);
+            ownFile = writeDeal(stored, name, messages);
             open = stored;
-            openFile = name.path();
             isStored = true;
 
             Deal finalized = stored.deal;
-            std::string finalizedFile = openFile;
+            KeptFile finalizedFile = ownFile;
             markDeal(finalized, DealStatus::Finalized, finalizedFile);
             open.deal = finalized;
-            openFile = finalizedFile;
+            ownFile = finalizedFile;
         });
     });
     // The log waits for no other file: the index, which another desk may hold, follows once the row counts.

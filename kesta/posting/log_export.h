@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kesta/foundation/deal.h"
+#include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_name.h"
 #include "kesta/storage/stored_deal.h"
 #include "platform/runtime/message.h"
@@ -21,6 +23,7 @@ struct DeliveryFacts {
 
 /// Whether the log has the deal's stock number already, and so would refuse it.
 bool isLogged(const Deal& deal);
+bool isLogged(std::string_view stockNumber);
 
 /// Adds the deal's active side to the log, with its recap figures as they stand. False, with nothing stored, when the
 /// log has the stock number already. Raises when the log cannot be written or refuses a value.
@@ -31,9 +34,12 @@ bool isLogged(const Deal& deal);
 /// transaction, after the row and before it counts. The log and the file hold the same deal, or the log has no row and
 /// the export can be done again. False, with nothing changed, when the log has the stock number already.
 ///
-/// `open` and `openFile` follow the deal's file even when a later step fails; `messages` tell of what failed beside.
-/// Raises when the log cannot be written or refuses a value, or the file cannot be stored or renamed.
-[[nodiscard]] bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts, std::string& openFile,
-                              Messages& messages);
+/// The files under the stock number must all be among `mayGo` (the desk's own and those the user let go) once the log
+/// is held: another deal's file, stored meanwhile, stops the export with nothing changed.
+///
+/// `open` and `ownFile` follow the deal's file even when a later step fails; `messages` tell of what failed beside.
+/// Raises when the log cannot be written or refuses a value or stays in use, or the file cannot be stored or renamed.
+[[nodiscard]] bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts,
+                              const std::vector<KeptFile>& mayGo, KeptFile& ownFile, Messages& messages);
 
 }  // namespace office::kesta

@@ -6,12 +6,13 @@ bool addUnlessPresent(std::string_view file, const Row& row, const std::string& 
                       const std::function<void()>& alongside) {
     Database database(file, row.table());
     bool isNew = false;
-    database.batch([&] {
+    const auto add = [&] {
         isNew = database.count(Condition{keyField, Is::Equal, row[keyField]}) == 0;
         if (!isNew) return;
         database.insert(row);
-        alongside();
-    });
+        if (alongside) alongside();
+    };
+    alongside ? database.batchAlone(add) : database.batch(add);
     return isNew;
 }
 

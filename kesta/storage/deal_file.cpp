@@ -1,6 +1,7 @@
 #include "kesta/storage/deal_file.h"
 
 #include "kesta/storage/deal_layout.h"
+#include "kesta/storage/deal_name.h"
 #include "platform/files/file_system.h"
 #include "platform/files/record_layout.h"
 
@@ -18,15 +19,31 @@ void walkDeal(const DealLayout& layout, bool typedPremiums, auto& file) {
 
 }  // namespace
 
-void writeDealFile(std::string_view path, StoredDeal stored) {
+KeptFile keepFile(std::string_view path) {
+    return {std::string(path), readFile(path)};
+}
+
+bool isStillAsKept(const KeptFile& kept, std::string_view path) {
+    if (!namesFile(kept.path, path)) return false;
+    std::string content;
+    return !failureOf([&] { content = readFile(path); }) && content == kept.content;
+}
+
+KeptFile writeDealFile(std::string_view path, StoredDeal stored) {
     const DealLayout layout(stored);
     LayoutWriter file;
     walkDeal(layout, stored.checks.chkInputPrem, file);
-    replaceFile(path, file.endLine().content());
+    KeptFile written{std::string(path), file.endLine().content()};
+    replaceFile(path, written.content);
+    return written;
 }
 
 StoredDeal readDealFile(std::string_view path, Messages& messages) {
-    ItemReader file = ItemReader::open(path);
+    return readDeal(keepFile(path), messages);
+}
+
+StoredDeal readDeal(const KeptFile& kept, Messages& messages) {
+    ItemReader file(kept.content, kept.path);
     StoredDeal stored;
     // In the days of the shorter files the initial fee was always financed.
     stored.deal.LseIFFin = true;

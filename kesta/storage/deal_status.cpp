@@ -4,16 +4,15 @@
 
 namespace office::kesta {
 
-void markDeal(Deal& deal, DealStatus status, std::string& openFile) {
+void markDeal(Deal& deal, DealStatus status, KeptFile& ownFile) {
     deal.DealStat = deal.LseDealStat = letterOf(status);
 
     const DealName marked{dealFolder, trimRight(deal.Sale1.StkNbr), status};
     for (const DealStatus former : statuses) {
         const DealName file = marked.with(former);
-        if (former == status || !file.exists()) continue;
-        const bool isOpenFile = namesFile(openFile, file.path());
+        if (former == status || !file.exists() || !isStillAsKept(ownFile, file.path())) continue;
         renameFile(file.path(), marked.path());
-        if (isOpenFile) openFile = marked.path();
+        ownFile.path = marked.path();
         return;
     }
 }

@@ -38,6 +38,24 @@ Message takenOutNotice(const std::vector<TakenOutFigure>& takenOut) {
     return {text};
 }
 
+/// Stands for the bytes of a file that could not be read: no file read holds them.
+const std::string unreadableContent(1, '\0');
+
+/// Whose deal the file holds, and how far it has come.
+std::string descriptionOf(const KeptFile& file) {
+    constexpr std::pair<char, const char*> statusWords[] = {{'W', "WORKING"}, {'R', "RECAPPED"}, {'F', "FINALIZED"}};
+    std::string status = "STATUS UNKNOWN";
+    for (const auto& [letter, word] : statusWords) {
+        if (upper(right(file.path, 1)) == std::string(1, letter)) status = word;
+    }
+    Messages damage;
+    StoredDeal held;
+    if (file.content == unreadableContent || failureOf([&] { held = readDeal(file, damage); }))
+        return "BUYER UNKNOWN: THE FILE CANNOT BE READ, " + status;
+    const std::string buyer = trimLeft(trimRight(held.deal.By.FirstMI) + " " + trimRight(held.deal.By.LName));
+    return "BUYER: " + (isBlank(buyer) ? std::string("NONE") : buyer) + ", " + status;
+}
+
 /// The retail cost lines keep the office's titles; the lease's come with the deal.
 void prepareRecaps(Deal& deal, const Deal& open) {
     for (int line = 1; line <= costLineCount; ++line)
@@ -49,11 +67,11 @@ void prepareRecaps(Deal& deal, const Deal& open) {
 
 }  // namespace
 
-Deal storeDeal(StoredDeal stored, const DealName& name, Messages& messages) {
+StoredFile storeDeal(StoredDeal stored, const DealName& name, Messages& messages) {
     stored = readyToStore(std::move(stored), name);
-    writeDeal(stored, name, messages);
+    KeptFile written = writeDeal(stored, name, messages);
     UpdatePending(stored.deal, messages);
-    return stored.deal;
+    return {stored.deal, std::move(written)};
 }
 
 StoredDeal readyToStore(StoredDeal stored, const DealName& name) {
@@ -73,9 +91,10 @@ StoredDeal readyToStore(StoredDeal stored, const DealName& name) {
     return stored;
 }
 
-void writeDeal(const StoredDeal& stored, const DealName& name, Messages& messages) {
-    writeDealFile(name.path(), stored);
+KeptFile writeDeal(const StoredDeal& stored, const DealName& name, Messages& messages) {
+    KeptFile written = writeDealFile(name.path(), stored);
     removeOtherStatuses(name, messages);
+    return written;
 }
 
 DealName storedAtOnce(const Deal& deal) {
@@ -87,15 +106,31 @@ DealName storedAtOnce(const Deal& deal) {
     return DealName::typed(dealFolder, deal.Sale1.StkNbr, status).with(status);
 }
 
-bool replacesAnotherDeal(const DealName& name, std::string_view ownFile) {
-    return std::ranges::any_of(statuses, [&](DealStatus status) {
-        const DealName file = name.with(status);
-        return file.exists() && !namesFile(ownFile, file.path());
-    });
+std::vector<KeptFile> anotherDealsFiles(const DealName& name, const std::vector<KeptFile>& mayGo) {
+    std::vector<KeptFile> others;
+    for (const DealStatus status : statuses) {
+        const std::string path = name.with(status).path();
+        if (!name.with(status).exists()) continue;
+        if (std::ranges::any_of(mayGo, [&](const KeptFile& kept) { return isStillAsKept(kept, path); })) continue;
+        // One that cannot be read is another deal's all the same, and is never taken for one let go.
+        KeptFile other{path, {}};
+        if (failureOf([&] { other = keepFile(path); })) other.content = unreadableContent;
+        others.push_back(std::move(other));
+    }
+    return others;
 }
 
-StoredDeal recalledDeal(std::string_view path, const StoredDeal& open, const Settings& settings, Messages& messages) {
-    StoredDeal stored = readDealFile(path, messages);
+Message anotherDealQuestion(const DealName& name, const std::vector<KeptFile>& files, bool logged) {
+    std::string text = "STOCK # " + name.stockNumber + " HOLDS ANOTHER DEAL:\r";
+    for (const KeptFile& file : files) text += "\r" + file.path + "\r" + descriptionOf(file) + "\r";
+    if (logged) text += "\rTHE F&I LOG HAS A DEAL UNDER THIS STOCK #.\r";
+    text += "\rREPLACE THAT DEAL WITH THIS ONE?";
+    return {text, {}, Icon::Exclamation};
+}
+
+StoredDeal recalledDeal(const KeptFile& file, const StoredDeal& open, const Settings& settings, Messages& messages) {
+    StoredDeal stored = readDeal(file, messages);
+    const std::string_view path = file.path;
     Deal& deal = stored.deal;
     // A change of status renames the file without rewriting it, so the name is right where the two differ.
     deal.DealStat = deal.LseDealStat = upper(right(path, 1));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kesta/foundation/settings.h"
+#include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_name.h"
 #include "kesta/storage/stored_deal.h"
 #include "platform/runtime/date.h"
@@ -17,25 +18,35 @@ namespace office::kesta {
 
 inline constexpr char storeTitle[] = "S/R - STORE CMD";
 
+/// The deal as a store left it, and its file as written.
+struct StoredFile {
+    Deal deal;
+    KeptFile file;
+};
+
 /// Makes `name` the one file of its stock number, and answers the deal with that stock number and status. Raises, and
 /// changes nothing, when the file cannot be written; what fails after that gives a message.
-Deal storeDeal(StoredDeal stored, const DealName& name, Messages& messages);
+StoredFile storeDeal(StoredDeal stored, const DealName& name, Messages& messages);
 
 /// storeDeal in steps, for a store that must come about together with another change. The deal as `name` stores it.
 /// Raises for a name that can name no file.
 StoredDeal readyToStore(StoredDeal stored, const DealName& name);
 /// Makes `name` the one file of its stock number, as storeDeal does, and leaves the pending index as it is.
-void writeDeal(const StoredDeal& stored, const DealName& name, Messages& messages);
+KeptFile writeDeal(const StoredDeal& stored, const DealName& name, Messages& messages);
 
 /// Where a command that stores the deal by itself puts it: the deal folder, under its stock number and status.
 DealName storedAtOnce(const Deal& deal);
-/// Whether a store under `name` would replace or remove a file of another deal: a file of its stock number that is not
-/// `ownFile`, the file that the desk recalled the deal from or last stored it to.
-bool replacesAnotherDeal(const DealName& name, std::string_view ownFile);
+/// The files that a store under `name` would replace or remove and that are none of `mayGo` as it keeps them: the
+/// other deals' files of its stock number, in any status and whoever wrote them, each as it stands now. `mayGo` holds
+/// the desk's own file, as the desk last stored or recalled it, and those that the user has let go.
+std::vector<KeptFile> anotherDealsFiles(const DealName& name, const std::vector<KeptFile>& mayGo);
+/// Asks whether a store under `name` may replace `files` (from anotherDealsFiles), naming each file with its buyer and
+/// status. `logged`: the log has a deal of the stock number.
+Message anotherDealQuestion(const DealName& name, const std::vector<KeptFile>& files, bool logged);
 
 /// The deal of that file as this office takes it over from `open`, not yet priced. The figures that the office does not
 /// offer leave it, and a message names those that held anything. Raises as readDealFile does.
-StoredDeal recalledDeal(std::string_view path, const StoredDeal& open, const Settings& settings, Messages& messages);
+StoredDeal recalledDeal(const KeptFile& file, const StoredDeal& open, const Settings& settings, Messages& messages);
 
 /// A file that cannot be deleted raises, and keeps its index row.
 void deleteDeal(const DealName& name);

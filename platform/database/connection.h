@@ -25,6 +25,10 @@ namespace office {
 
 using CompiledStatement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+/// When a transaction takes the file's write lock. SQLite's rollback journal lets readers on until the commit, which
+/// then waits for them; a transaction that changes something outside the file must wait for them before it does.
+enum class WriteLock { AtCommit, AtOnce };
+
 class Connection {
 public:
     /// Opens an existing file under its shared lock.
@@ -39,7 +43,7 @@ public:
     /// Runs statements that take no values and give no rows.
     void execute(const std::string& script);
     /// All of `writes` or none. Inside a transaction it joins that one.
-    void transaction(const std::function<void()>& writes);
+    void transaction(const std::function<void()>& writes, WriteLock lock = WriteLock::AtCommit);
 
 private:
     friend class Statement;

@@ -94,6 +94,10 @@ void Database::batch(const std::function<void()>& writes) {
     connection_->transaction(writes);
 }
 
+void Database::batchAlone(const std::function<void()>& writes) {
+    connection_->transaction(writes, WriteLock::AtOnce);
+}
+
 bool Database::recreateIfEmpty() {
     const auto isEmpty = [this] { return !select(*connection_, table_, "1", {}).step(); };
     // The first look spares a table in use the write lock; only the second, under that lock, can be trusted.

@@ -53,6 +53,9 @@ public:
     /// it and spoils nothing, so `writes` may catch that and go on. If batch itself raises, nothing was stored. Other
     /// programs wait meanwhile: keep it to a second or so, and show no message box from inside.
     void batch(const std::function<void()>& writes);
+    /// As batch, but holds the file's write lock before `writes` begin, having waited for other programs' reads as for
+    /// any lock: for writes beside which something outside the file changes, which must come about only if they do.
+    void batchAlone(const std::function<void()>& writes);
 
     /// Gives a table without rows the layout of the definition, and answers whether it had none. Safe while others
     /// have the file open.

@@ -13,25 +13,28 @@ namespace {
 constexpr char exitTip[] = "Exit Without Exporting";
 constexpr Twips captionLeft = 300;
 
+constexpr char notExported[] = "Deal not exported!";
+
 void refuseDuplicate() {
-    showMessage({"Duplicate Stock #'s not allowed.\r\rDeal not exported!"});
+    showMessage({std::string("Duplicate Stock #'s not allowed.\r\r") + notExported});
 }
 
-/// The desk follows the deal's file, whichever step of the export failed.
-bool exportOpenDeal(const DealName& name, const DeliveryFacts& facts) {
+/// The desk follows the deal's file, whichever step of the export failed. A failed export stored no row in the log.
+bool exportOpenDeal(const DealName& name, const DeliveryFacts& facts, const std::vector<KeptFile>& letGo) {
     frmKesta& desk = worksheet();
     trapped("S/R - BUILD FILE", buildIndexUnlessThere);
     StoredDeal open = dealOnWorksheet();
-    std::string openFile = desk.lblStock.text();
+    KeptFile ownFile = desk.ownFile();
     Messages messages;
     bool isNew = false;
-    const auto failure = failureOf([&] { isNew = exportDeal(open, name, facts, openFile, messages); });
+    const auto failure =
+        failureOf([&] { isNew = exportDeal(open, name, facts, filesThatMayGo(letGo), ownFile, messages); });
     KSFlags.deal = open.deal;
-    desk.lblStock.setText(openFile);
+    desk.takeFile(std::move(ownFile));
     desk.showHeadings();
     desk.sale.showVehicle(1);
     showMessages(messages);
-    if (failure) throw RuntimeError(*failure);
+    if (failure) throw RuntimeError(failure->number(), failure->description() + "\r\r" + notExported);
     return isNew;
 }
 
@@ -72,8 +75,9 @@ void LogExportPanel::cmdOrvExpt_Click() {
     // What the log refuses is neither stored nor finalized, and nobody is asked about its file.
     if (isLogged(KSFlags.deal)) return refuseDuplicate();
     const DealName name = storedAtOnce(KSFlags.deal);
-    if (!mayStoreAtOnce(name)) return;
-    if (!exportOpenDeal(name, facts)) refuseDuplicate();
+    std::vector<KeptFile> letGo;
+    if (!mayStoreAtOnce(name, letGo)) return;
+    if (!exportOpenDeal(name, facts, letGo)) refuseDuplicate();
 }
 
 LoanExportPanel::LoanExportPanel(frmMisc& window)

@@ -4,6 +4,8 @@
 
 #include "common/windows/print_prompts.h"
 #include "kesta/recap/recap_calc.h"
+#include "kesta/storage/deal_store.h"
+#include "kesta/storage/windows/recall.h"
 #include "kesta/worksheet/windows/side_windows.h"
 #include "platform/runtime/picture.h"
 
@@ -111,9 +113,14 @@ void RecapPanel::showResults() {
 }
 
 /// Only a sheet that has reached the printer makes the deal a recapped one, and its file then holds what was printed.
+/// Whether another deal's file may go is asked before the printer is: No prints nothing.
 void RecapPanel::PrintRecap() {
+    std::vector<KeptFile> letGo;
+    const Deal& deal = KSFlags.deal;
+    if (!isBlank(deal.Sale1.StkNbr) && !mayStoreAtOnce(storedAtOnce(deal), letGo)) return;
     const auto sheet = [this] { return plan_.sheet(KSFlags.deal, KSFlags.settings); };
-    if (printSheet("INSERT BLANK SHEET IN PRINTER", sheet, storeNumberedDeal)) desk_.markDeal(DealStatus::Recapped);
+    const auto store = [&letGo] { return storeNumberedDeal(letGo); };
+    if (printSheet("INSERT BLANK SHEET IN PRINTER", sheet, store)) desk_.markDeal(DealStatus::Recapped);
 }
 
 /// Unlike the worksheet's boxes, these remember the formatted text, from before it is made plain for editing.

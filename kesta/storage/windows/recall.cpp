@@ -1,5 +1,6 @@
 #include "kesta/storage/windows/recall.h"
 
+#include "kesta/posting/log_export.h"
 #include "kesta/recap/recap_calc.h"
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_store.h"
@@ -62,20 +63,38 @@ bool agreesToOverwrite() {
     return ask({"OVER-WRITE EXISTING DEAL"}, Buttons::YesNo) == Answer::Yes;
 }
 
-bool mayStoreAtOnce(const DealName& name) {
-    return !replacesAnotherDeal(name, worksheet().lblStock.text()) || agreesToOverwrite();
+bool mayStoreAtOnce(const DealName& name, std::vector<KeptFile>& letGo) {
+    const std::vector<KeptFile> others = anotherDealsFiles(name, filesThatMayGo(letGo));
+    if (others.empty()) return true;
+    bool logged = false;
+    // A log that cannot be read says nothing of the deal.
+    failureOf([&] { logged = isLogged(name.stockNumber); });
+    if (ask(anotherDealQuestion(name, others, logged), Buttons::YesNo, Answer::No) != Answer::Yes) return false;
+    letGo.insert(letGo.end(), others.begin(), others.end());
+    return true;
+}
+
+std::vector<KeptFile> filesThatMayGo(const std::vector<KeptFile>& letGo) {
+    std::vector<KeptFile> files = letGo;
+    files.push_back(worksheet().ownFile());
+    return files;
 }
 
 bool RecallDeal(std::string_view path) {
     Messages messages;
     StoredDeal stored;
-    const auto failure = failureOf([&] { stored = recalledDeal(path, dealOnWorksheet(), KSFlags.settings, messages); });
+    KeptFile file;
+    const auto failure = failureOf([&] {
+        file = keepFile(path);
+        stored = recalledDeal(file, dealOnWorksheet(), KSFlags.settings, messages);
+    });
     if (failure) messages.push_back(errorMessage(recallTitle, *failure));
     // ErrNum tells of errors in the deal's figures, which these are not.
     for (const Message& message : messages) showMessage({message.text, message.title, message.icon});
     if (failure) return false;
 
     fillWorksheet(worksheet(), stored);
+    worksheet().takeFile(std::move(file));
     priceBothSides(worksheet());
     return true;
 }

@@ -147,7 +147,7 @@ void StorRecl::cmdStore_Click() {
     if (!stockNumberEntered()) return;
     const DealName name = DealName::typed(chosenFolder(), txtStkNbr.text(), chosenStatus()).with(chosenStatus());
     const bool mayStore =
-        mode_ == storeAtOnceMode ? mayStoreAtOnce(name) : !name.existsWithAnyStatus() || agreesToOverwrite();
+        mode_ == storeAtOnceMode ? mayStoreAtOnce(name, letGo_) : !name.existsWithAnyStatus() || agreesToOverwrite();
     if (!mayStore) {
         // Left as "TEMP", this deal would replace the one just spared at the next forms command.
         KSFlags.deal.Sale1.StkNbr = stockNumberAtOpening_;
@@ -155,8 +155,9 @@ void StorRecl::cmdStore_Click() {
     }
 
     Messages messages;
-    KSFlags.deal = storeDeal(dealOnWorksheet(), name, messages);
-    worksheet().lblStock.setText(name.path());
+    StoredFile stored = storeDeal(dealOnWorksheet(), name, messages);
+    KSFlags.deal = stored.deal;
+    worksheet().takeFile(std::move(stored.file));
     stored_ = true;
     showMessages(messages);
     unload();
@@ -165,7 +166,7 @@ void StorRecl::cmdStore_Click() {
 void StorRecl::cmdRecall_Click() {
     const auto name = enteredDeal();
     if (!name) return;
-    if (RecallDeal(name->path())) worksheet().lblStock.setText(name->path());
+    RecallDeal(name->path());
     unload();
 }
 

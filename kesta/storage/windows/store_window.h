@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_name.h"
 #include "kesta/storage/windows/find_panel.h"
 #include "platform/forms/controls.h"
@@ -25,6 +27,8 @@ public:
     StorRecl();
 
     bool stored() const { return stored_; }
+    /// The files that the user has let go for the command that stores at once.
+    void letGo(std::vector<KeptFile> files) { letGo_ = std::move(files); }
 
 private:
     static constexpr char defaultFolderCaption[] = "Default";
@@ -64,6 +68,7 @@ private:
     const char mode_;
     const std::string stockNumberAtOpening_;
     bool stored_ = false;
+    std::vector<KeptFile> letGo_;
 
     Label& lblStkNbr;
     TextBox& txtStkNbr;

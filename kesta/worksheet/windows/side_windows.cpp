@@ -14,20 +14,21 @@
 
 namespace office::kesta {
 
-bool showStoreWindow(char mode) {
+bool showStoreWindow(char mode, std::vector<KeptFile> letGo) {
     KSFlags.FormMode = mode;
     StorRecl window;
+    window.letGo(std::move(letGo));
     window.showModal();
     return window.stored();
 }
 
-bool storeAtOnce() {
+bool storeAtOnce(std::vector<KeptFile> letGo) {
     const Hourglass hourglass;
-    return showStoreWindow(StorRecl::storeAtOnceMode);
+    return showStoreWindow(StorRecl::storeAtOnceMode, std::move(letGo));
 }
 
-bool storeNumberedDeal() {
-    return isBlank(KSFlags.deal.Sale1.StkNbr) || storeAtOnce();
+bool storeNumberedDeal(std::vector<KeptFile> letGo) {
+    return isBlank(KSFlags.deal.Sale1.StkNbr) || storeAtOnce(std::move(letGo));
 }
 
 void showMiscWindow(char mode) {

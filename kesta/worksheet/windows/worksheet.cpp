@@ -134,12 +134,17 @@ void frmKesta::showHeadings() {
 }
 
 void frmKesta::markDeal(DealStatus status) {
-    std::string openFile = lblStock.text();
+    KeptFile own = ownFile();
     SkippedSteps steps;
-    steps.attempt([&] { kesta::markDeal(KSFlags.deal, status, openFile); });
-    lblStock.setText(openFile);
+    steps.attempt([&] { kesta::markDeal(KSFlags.deal, status, own); });
+    takeFile(std::move(own));
     showHeadings();
     steps.raiseLastFailure();
+}
+
+void frmKesta::takeFile(KeptFile file) {
+    lblStock.setText(file.path);
+    ownFileContent_ = std::move(file.content);
 }
 
 frmKesta& worksheet() {

@@ -41,8 +41,12 @@ public:
     void showDeal(const DealChecks& checks);
     /// Shows the deal's stock number, buyer and status letters on both deal screens.
     void showHeadings();
-    /// Gives the deal and its file the status, and shows it. Raises when the file cannot be renamed.
+    /// Gives the deal and its own file the status, and shows it. Raises when the file cannot be renamed.
     void markDeal(DealStatus status);
+    /// The deal's file as the desk last stored or recalled it, under the path that lblStock shows.
+    KeptFile ownFile() const { return {lblStock.text(), ownFileContent_}; }
+    /// Makes `file` the desk's own, as stored or recalled just now.
+    void takeFile(KeptFile file);
     /// Shows the forms menu, and closes the desk if that has started a form.
     void runFormsMenu();
 
@@ -73,6 +77,7 @@ private:
     void enterRetailSalesperson();
 
     std::string commandLine_;
+    std::string ownFileContent_;
 };
 
 /// The running deal desk's worksheet. Raises when there is none.

@@ -88,7 +88,6 @@ void frmKesta::showSettings() {
 void frmKesta::openRequestedDeal() {
     const StartRequest request = parseCommandLine(commandLine_);
     if (request.dealFile.empty() || !RecallDeal(request.dealFile)) return;
-    lblStock.setText(request.dealFile);
     takePrinterOfDeal(KSFlags.settings, KSFlags.deal);
     if (request.opensFormsMenu) setTag(menuTag);
 }

@@ -47,8 +47,8 @@ protected:
         // As a recall takes it.
         open.deal.DealStat = open.deal.LseDealStat = right(fileName, 1);
         if (!buyer.empty()) open.deal.By.FirstMI = buyer;
-        std::string openFile = path(fileName);
-        return exportDeal(open, storedAtOnce(open.deal), {.date = "03/18/2024"}, openFile, messages);
+        KeptFile ownFile = keepFile(path(fileName));
+        return exportDeal(open, storedAtOnce(open.deal), {.date = "03/18/2024"}, {ownFile}, ownFile, messages);
     }
 
     std::string buyerIn(std::string_view fileName) {

@@ -25,7 +25,7 @@ protected:
 
     Deal store(std::string_view name, std::string_view buyer = "SAMPLE") {
         stored.deal.By.LName = buyer;
-        return storeDeal(stored, named(name), messages);
+        return storeDeal(stored, named(name), messages).deal;
     }
 
     void rebuild() {
@@ -116,7 +116,7 @@ TEST_F(DealStoreTest, ARecalledDealFollowsItsFileNameAndThisOffice) {
 
     StoredDeal open;
     open.deal.Recap.CostLines[1].Title = "OFFICE";
-    const StoredDeal recalled = recalledDeal(named("4512.R").path(), open, Settings(), messages);
+    const StoredDeal recalled = recalledDeal(keepFile(named("4512.R").path()), open, Settings(), messages);
     const Deal& got = recalled.deal;
     EXPECT_EQ(got.DealStat + got.LseDealStat, "RR");
     // An office without those options neither shows nor prices what they offer.
@@ -141,10 +141,10 @@ TEST_F(DealStoreTest, ARecalledDealFollowsItsFileNameAndThisOffice) {
     Settings offersAll;
     offersAll.OptAdmin = offersAll.OptLuxTax = offersAll.OptAddOn = offersAll.OptBalloon = offersAll.OptPropIns = true;
     offersAll.OptRebate = offersAll.OptGAP = true;
-    EXPECT_EQ(recalledDeal(named("4512.R").path(), open, offersAll, messages).deal.Rebate, 100_money);
+    EXPECT_EQ(recalledDeal(keepFile(named("4512.R").path()), open, offersAll, messages).deal.Rebate, 100_money);
     stored = StoredDeal();
     store("4513");
-    recalledDeal(named("4513").path(), open, Settings(), messages);
+    recalledDeal(keepFile(named("4513").path()), open, Settings(), messages);
     EXPECT_THAT(messages, IsEmpty());
 }
 

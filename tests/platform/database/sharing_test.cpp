@@ -85,6 +85,38 @@ TEST_F(SharingTest, ALockHeldPastTheTimeoutIsAnErrorAndLosesNothing) {
     EXPECT_EQ(other.run("SELECT Stock, Buyer FROM Sales"), "A|TYPED|B|NULL|");
 }
 
+// A batch whose writes change something outside the file must not begin while another program reads it, since the
+// commit would then wait for that reader and could fail after the outside change.
+TEST_F(SharingTest, ABatchAloneWaitsForReadersBeforeItsWritesBegin) {
+    setLockTimeout(30ms);
+    add({sale("A")});
+    OtherTool reader;
+    reader.run("BEGIN; SELECT * FROM Sales");
+    bool began = false;
+    EXPECT_TRUE(raises(ErrorCode::DatabaseLocked, [&] { open().batchAlone([&] { began = true; }); }));
+    EXPECT_FALSE(began);
+    // An ordinary batch lets readers on until its commit.
+    EXPECT_TRUE(raises(ErrorCode::DatabaseLocked, [&] { open().batch([&] { began = true; }); }));
+    EXPECT_TRUE(began);
+    reader.run("ROLLBACK");
+
+    setLockTimeout(5s);
+    OtherProcess briefReader([] {
+        OtherTool tool;
+        tool.run("BEGIN; SELECT * FROM Sales");
+        replaceFile("HALTED", "");
+        std::this_thread::sleep_for(200ms);
+    });
+    ASSERT_TRUE(OtherProcess::hasHalted());
+    Database database = open();
+    database.batchAlone([&] {
+        database.insert(sale("B"));
+        EXPECT_EQ(reader.run("SELECT count(*) FROM Sales"), "database is locked");
+    });
+    EXPECT_TRUE(briefReader.succeeded());
+    EXPECT_EQ(stocksOf(open()), (Texts{"A", "B"}));
+}
+
 TEST_F(SharingTest, NothingStaysLockedBetweenCalls) {
     add({sale("A"), sale("B")});
     Database database = open();

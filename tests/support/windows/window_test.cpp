@@ -298,8 +298,9 @@ void WindowTest::whenShown(std::string windowName, std::function<void()> work) {
     expectedWindows_.push_back({std::move(windowName), std::move(work)});
 }
 
-std::optional<WindowTest::ExpectedBox> WindowTest::meet(const Message& message, Buttons buttons) {
-    boxes_.push_back({message, buttons});
+std::optional<WindowTest::ExpectedBox> WindowTest::meet(const Message& message, Buttons buttons,
+                                                        std::optional<Answer> preferred) {
+    boxes_.push_back({message, buttons, preferred});
     if (expectedBoxes_.empty()) {
         ADD_FAILURE() << "Unexpected box \"" << message.title << "\": " << message.text;
         return std::nullopt;
@@ -311,8 +312,8 @@ std::optional<WindowTest::ExpectedBox> WindowTest::meet(const Message& message, 
     return expected;
 }
 
-Answer WindowTest::answer(const Message& message, Buttons buttons, std::optional<Answer>) {
-    const auto expected = meet(message, buttons);
+Answer WindowTest::answer(const Message& message, Buttons buttons, std::optional<Answer> preferred) {
+    const auto expected = meet(message, buttons, preferred);
     return expected ? expected->answer : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
 }
 

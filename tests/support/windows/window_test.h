@@ -24,6 +24,7 @@ public:
     struct Box {
         Message message;
         Buttons buttons;
+        std::optional<Answer> preferred;  ///< What Enter gives.
     };
     using Text = testing::Matcher<std::string>;
 
@@ -93,7 +94,7 @@ private:
     };
 
     static Control& find(std::string_view name);
-    std::optional<ExpectedBox> meet(const Message& message, Buttons buttons);
+    std::optional<ExpectedBox> meet(const Message& message, Buttons buttons, std::optional<Answer> preferred = {});
     Answer answer(const Message& message, Buttons buttons, std::optional<Answer> preferred) override;
     std::optional<std::string> enter(const Message& prompt, std::string_view text) override;
     void workIn(Window& window) override;

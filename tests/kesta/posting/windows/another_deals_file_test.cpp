@@ -1,51 +1,59 @@
+#include <chrono>
+
 #include "kesta/posting/log_export.h"
 #include "kesta/posting/posting_file.h"
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_store.h"
 #include "orvlog/records/log_table.h"
 #include "tests/kesta/posting/windows/stored_deal_test.h"
+#include "tests/support/other_process.h"
 
 namespace office::kesta {
 namespace {
 
+using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr char overwriteQuestion[] = "OVER-WRITE EXISTING DEAL";
+constexpr char replaceQuestion[] = "REPLACE THAT DEAL WITH THIS ONE?";
 
-/// A new deal typed with the stock number of another deal, which is logged and finalized.
+Database log() {
+    return {logFile, orvlog::logTable()};
+}
+
+/// Two desks on one deal folder: this one, on the screen, has stored SAMPLE as 4512 with F6. The other desk stores,
+/// deletes and exports through the rules that its own windows use.
 class AnotherDealsFileTest : public StoredDealTest {
 protected:
     void SetUp() override {
         StoredDealTest::SetUp();
         createWithFolder(logFile, orvlog::logTable());
-        deleteFile("..\\DEALS\\4512.W");
-        StoredDeal logged;
-        logged.deal.By.LName = "OTHER";
+        expectQuestion(overwriteQuestion, Answer::Yes);
+        whenShown("StorRecl", [] { press("Enter"); });
+        menu("mnuSave");
+    }
+
+    static void otherDeskStores(std::string_view fileName, std::string_view buyer) {
+        StoredDeal stored;
+        stored.deal.By.LName = buyer;
         Messages messages;
-        storeDeal(logged, *DealName::ofFile(dealFolder, "4512.F"), messages);
-        Database(logFile, orvlog::logTable())
-            .insert(Row(orvlog::logTable()).set("LNKey", "OTHER4512").set("StkNbr", "4512"));
-        worksheet().lblStock.setText("");
+        storeDeal(stored, *DealName::ofFile(dealFolder, fileName), messages);
     }
 
-    /// `atOverwrite` answers the store's question.
-    void printRecap(Answer atOverwrite) {
-        whenShown("frmRecap", [this, atOverwrite] {
-            whenShown("frmPrinter", [] { press("Enter"); });
-            expectQuestion("INSERT BLANK SHEET IN PRINTER", Answer::Ok);
-            expectQuestion(overwriteQuestion, atOverwrite);
-            press("Alt+P");
-            if (front() == "frmRecap") press("Alt+E");
-        });
-        press("Alt+=");
+    static void otherDeskDeletes() {
+        for (const std::string& file : listFiles(dealFolder, "4512.*")) deleteDeal(*DealName::ofFile(dealFolder, file));
     }
 
-    void post(Answer atOverwrite) {
-        expectQuestion("POST DEAL", Answer::Ok, "KESTA");
-        expectQuestion(overwriteQuestion, atOverwrite);
-        worksheet().menus.mnuPostDeal.onClick.raise();
-        settle();
+    /// The other desk recalls this desk's file and exports it unchanged.
+    static void otherDeskExports() {
+        KeptFile file = keepFile("..\\DEALS\\4512.W");
+        Messages messages;
+        StoredDeal open = readDeal(file, messages);
+        ASSERT_TRUE(exportDeal(open, storedAtOnce(open.deal), {}, {file}, file, messages));
     }
 
     /// Its buyer, for each file of the stock number.
@@ -56,34 +64,185 @@ protected:
             names.push_back(file + " " + readDealFile(dealFolder + file, messages).deal.By.LName);
         return names;
     }
+
+    /// The question about another deal's file, naming it; No is what Enter gives.
+    void expectReplaceQuestion(const std::string& fileAndBuyer, Answer answer) {
+        expectQuestion(AllOf(HasSubstr(fileAndBuyer), HasSubstr(replaceQuestion)), answer);
+    }
+    void expectNoAsDefault() const {
+        ASSERT_FALSE(boxes().empty());
+        EXPECT_EQ(boxes().back().buttons, Buttons::YesNo);
+        EXPECT_EQ(boxes().back().preferred, Answer::No);
+    }
+
+    /// `stores`: the deal is stored, and the forms menu comes.
+    void formsCommand(bool stores = true) {
+        if (stores) whenShown("frmMenu", closeWindow);
+        press("Ctrl+F");
+    }
+    void exportCommand() {
+        whenShown("frmMisc", [] { press("Alt+E"); });
+        press("Ctrl+E");
+    }
+    /// `atPrinter` runs while the printer dialog is up.
+    void printRecap(const std::function<void()>& atPrinter = nullptr, bool printerShown = true) {
+        whenShown("frmRecap", [this, atPrinter, printerShown] {
+            if (printerShown) {
+                whenShown("frmPrinter", [atPrinter] {
+                    if (atPrinter) atPrinter();
+                    press("Enter");
+                });
+                expectQuestion("INSERT BLANK SHEET IN PRINTER", Answer::Ok);
+            }
+            press("Alt+P");
+            if (front() == "frmRecap") press("Alt+E");
+        });
+        press("Alt+=");
+    }
 };
 
-TEST_F(AnotherDealsFileTest, IsReplacedByNoCommandUnasked) {
-    expectMessage("Duplicate Stock #'s not allowed.\r\rDeal not exported!", "KESTA");
-    whenShown("frmMisc", [] { press("Alt+E"); });
-    press("Ctrl+E");
-    EXPECT_EQ(Database(logFile, orvlog::logTable()).count(), 1u);
+TEST_F(AnotherDealsFileTest, IsAnyFileOfTheStockNumberThatIsNotAsThisDeskLastStoredOrRecalledIt) {
+    const struct {
+        const char* name;
+        std::function<void(AnotherDealsFileTest&)> otherDesk;
+        const char* question;  ///< Empty: nothing is asked.
+        const char* fileAfterNo;
+    } cases[] = {
+        {"nobody else", [](auto&) {}, "", "4512.W SAMPLE"},
+        {"stored over it", [](auto&) { otherDeskStores("4512.W", "JONES"); },
+         "..\\DEALS\\4512.W\rBUYER: JONES, WORKING", "4512.W JONES"},
+        {"deleted and stored again",
+         [](auto&) {
+             otherDeskDeletes();
+             otherDeskStores("4512.W", "JONES");
+         },
+         "..\\DEALS\\4512.W\rBUYER: JONES, WORKING", "4512.W JONES"},
+        {"stored as recapped", [](auto&) { otherDeskStores("4512.R", "JONES"); },
+         "..\\DEALS\\4512.R\rBUYER: JONES, RECAPPED", "4512.R JONES"},
+        {"exported as it was", [](auto&) { otherDeskExports(); },
+         "..\\DEALS\\4512.F\rBUYER: SAMPLE, FINALIZED\r\rTHE F&I LOG HAS A DEAL UNDER THIS STOCK #.", "4512.F SAMPLE"},
+        {"deleted", [](auto&) { otherDeskDeletes(); }, "", "4512.W SAMPLE"},
+        {"stored over it, and recalled here since",
+         [](AnotherDealsFileTest& test) {
+             otherDeskStores("4512.W", "JONES");
+             test.whenShown("StorRecl", [] {
+                 control<TextBox>("txtStkNbr").setFocus();
+                 type("4512");
+                 press("Enter");
+             });
+             menu("mnuRecall");
+         },
+         "", "4512.W JONES"},
+    };
+    for (const auto& [name, otherDesk, question, fileAfterNo] : cases) {
+        SCOPED_TRACE(name);
+        otherDesk(*this);
+        const bool asks = *question != '\0';
+        if (asks) expectReplaceQuestion(question, Answer::No);
+        formsCommand(!asks);
+        if (asks) expectNoAsDefault();
+        EXPECT_THAT(buyers(), ElementsAre(fileAfterNo));
 
-    printRecap(Answer::No);
+        // Back to SAMPLE, stored by this desk.
+        log().removeAll();
+        otherDeskDeletes();
+        deal.By.LName = "SAMPLE";
+        formsCommand();
+    }
+}
+
+TEST_F(AnotherDealsFileTest, NamesTheDealThatWouldGo) {
+    otherDeskStores("4512.W", "JONES");
+    expectQuestion(
+        "STOCK # 4512 HOLDS ANOTHER DEAL:\r\r..\\DEALS\\4512.W\rBUYER: JONES, WORKING\r\r"
+        "REPLACE THAT DEAL WITH THIS ONE?",
+        Answer::No, "KESTA");
+    formsCommand(false);
+    EXPECT_EQ(boxes().back().message.icon, Icon::Exclamation);
+
+    // F6 keeps its own question.
+    expectQuestion(overwriteQuestion, Answer::No);
+    whenShown("StorRecl", [] { press("Enter"); });
+    menu("mnuSave");
+    EXPECT_THAT(buyers(), ElementsAre("4512.W JONES"));
+}
+
+TEST_F(AnotherDealsFileTest, IsReplacedByNoCommandWithoutLeave) {
+    otherDeskStores("4512.W", "JONES");
+    const std::string replaced = "..\\DEALS\\4512.W\rBUYER: JONES";
+
+    expectReplaceQuestion(replaced, Answer::No);
+    exportCommand();
+    EXPECT_EQ(log().count(), 0);
+
+    // Asked before the printer is, No prints nothing.
+    expectReplaceQuestion(replaced, Answer::No);
+    printRecap(nullptr, false);
     EXPECT_THAT(office.printouts(), IsEmpty());
 
-    post(Answer::No);
+    expectQuestion("POST DEAL", Answer::Ok, "KESTA");
+    expectReplaceQuestion(replaced, Answer::No);
+    worksheet().menus.mnuPostDeal.onClick.raise();
+    settle();
     EXPECT_FALSE(ExistFile(postingFile));
 
-    expectQuestion(overwriteQuestion, Answer::No);
-    press("Ctrl+F");
+    expectReplaceQuestion(replaced, Answer::No);
+    press("Ctrl+F1");
     EXPECT_EQ(front(), "frmKesta");
-    EXPECT_THAT(buyers(), ElementsAre("4512.F OTHER"));
-    EXPECT_EQ(text("lblStock"), "");
+    EXPECT_THAT(buyers(), ElementsAre("4512.W JONES"));
+    EXPECT_EQ(deal.DealStat, "W");
 
-    // Once the user has let it go, the file is the desk's own.
-    expectQuestion(overwriteQuestion, Answer::Yes);
-    whenShown("frmMenu", closeWindow);
-    press("Ctrl+F");
-    EXPECT_THAT(buyers(), ElementsAre("4512.W SAMPLE"));
-    whenShown("frmMenu", closeWindow);
-    press("Ctrl+F");
-    EXPECT_EQ(text("lblStock"), "..\\DEALS\\4512.W");
+    // Let go, the file becomes the desk's own.
+    expectReplaceQuestion(replaced, Answer::Yes);
+    exportCommand();
+    EXPECT_EQ(log().count(), 1);
+    EXPECT_THAT(buyers(), ElementsAre("4512.F SAMPLE"));
+    expectStatus("F");
+}
+
+TEST_F(AnotherDealsFileTest, TheRecapPrintAsksOnceAndAgainOnlyForADealStoredSince) {
+    otherDeskStores("4512.W", "JONES");
+    expectReplaceQuestion("BUYER: JONES", Answer::Yes);
+    printRecap();
+    EXPECT_EQ(office.printouts().size(), 1u);
+    EXPECT_THAT(buyers(), ElementsAre("4512.R SAMPLE"));
+
+    // Another desk stores while the printer is chosen: its deal is asked about, and No prints nothing.
+    otherDeskStores("4512.R", "JONES");
+    expectReplaceQuestion("BUYER: JONES", Answer::Yes);
+    printRecap([this] {
+        otherDeskStores("4512.W", "BROWN");
+        expectReplaceQuestion("BUYER: BROWN", Answer::No);
+    });
+    EXPECT_EQ(office.printouts().size(), 1u);
+    EXPECT_THAT(buyers(), ElementsAre("4512.W BROWN"));
+}
+
+TEST_F(AnotherDealsFileTest, AnExportWaitsForTheLogsReadersAndChangesNoFileWhenTheyStay) {
+    log().insert(Row(orvlog::logTable()).set("LNKey", "OTHER1").set("StkNbr", "1"));
+    const std::string fileBefore = readFile("..\\DEALS\\4512.W");
+    const auto usual = setLockTimeout(100ms);
+    {
+        // A report that reads the log on another machine.
+        OtherProcess report([] { log().forEachRow({}, [](const Row&) { OtherProcess::halt(); }); });
+        ASSERT_TRUE(OtherProcess::hasHalted());
+        fill(dealBox(retail_box::CashPrice), "21000");
+        expectMessage(AllOf(HasSubstr("locked by another user"), EndsWith("\r\rDeal not exported!")),
+                      "MISC - ORV EXPORT CMD");
+        exportCommand();
+    }
+    setLockTimeout(usual);
+    EXPECT_EQ(log().count(), 1);
+    EXPECT_THAT(listFiles(dealFolder, "4512.*"), ElementsAre("4512.W"));
+    EXPECT_EQ(readFile("..\\DEALS\\4512.W"), fileBefore);
+    EXPECT_EQ(deal.DealStat, "W");
+
+    // Once the report is done, the same key exports the deal.
+    deleteFile("HALTED");
+    exportCommand();
+    EXPECT_EQ(log().count(), 2);
+    expectStatus("F");
+    expectFileHolds("F", "405.98");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
         makeFolder(dealFolder);
         BuildFile(pendingIndexPath());
         replaceFile("..\\DEALS\\4512.W", "the deal");
-        worksheet().lblStock.setText("..\\DEALS\\4512.W");
+        worksheet().takeFile(keepFile("..\\DEALS\\4512.W"));
         worksheet().showHeadings();
     }
 

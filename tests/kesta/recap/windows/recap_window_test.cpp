@@ -38,7 +38,7 @@ protected:
         makeFolder(dealFolder);
         BuildFile(pendingIndexPath());
         replaceFile(workingFile, "the deal");
-        worksheet().lblStock.setText(workingFile);
+        worksheet().takeFile(keepFile(workingFile));
     }
 
     void print(Answer atPaperPrompt = Answer::Ok, const char* failure = nullptr) {
