@@ -10,18 +10,26 @@ namespace {
 
 constexpr std::size_t financeCodeLength = 3;
 
-void createEmptyIfMissing(std::string_view path) {
-    if (!ExistFile(path)) replaceFile(path, PrintWriter().number(0).content());
+/// Another editor may have made the file meanwhile; then its content is the one opened.
+void createIfMissing(std::string_view path, const std::string& content) {
+    if (!ExistFile(path)) static_cast<void>(replaceFileIfUnchanged(path, content, std::nullopt));
 }
 
 template <typename List>
-List wholeList(Reading<List> reading, std::string_view path) {
+OpenList<List> openList(std::string_view path) {
+    std::string loaded = readFile(path);
+    Reading<List> reading = readContent<List>(path, loaded);
     reading.raiseFailure();
     if (reading.moreFollows) {
         throw RuntimeError(static_cast<int>(ErrorCode::TypeMismatch),
                            fileNameOf(path) + " holds more entries than its count says.");
     }
-    return std::move(reading.list);
+    return {std::move(reading.list), std::move(loaded)};
+}
+
+template <typename List>
+bool saveList(std::string_view path, const List& list, const std::string& loaded) {
+    return replaceFileIfUnchanged(path, contentOf(list), loaded);
 }
 
 void takeCodeFromMenuName(Company& company) {
@@ -33,24 +41,53 @@ void takeCodeFromMenuName(Company& company) {
 
 }  // namespace
 
-Companies openCompanies(CompanyKind kind) {
+OpenList<Companies> openCompanies(CompanyKind kind) {
     const std::string_view path = companyFile(kind);
-    createEmptyIfMissing(path);
-    Companies companies = wholeList(readCompanies(path), path);
-    for (Company& company : companies) takeCodeFromMenuName(company);
+    createIfMissing(path, PrintWriter().number(0).content());
+    OpenList<Companies> companies = openList<Companies>(path);
+    for (Company& company : companies.list) takeCodeFromMenuName(company);
     return companies;
 }
 
-ServiceContracts openServiceContracts() {
-    if (!ExistFile(serviceContractFile)) {
-        writeServiceContracts({.names = {"SRV CONTRACT NAME"}, .terms = {"12 MO./12000 Mi."}});
-    }
-    return wholeList(readServiceContracts(), serviceContractFile);
+OpenList<ServiceContracts> openServiceContracts() {
+    createIfMissing(serviceContractFile,
+                    contentOf(ServiceContracts{.names = {"SRV CONTRACT NAME"}, .terms = {"12 MO./12000 Mi."}}));
+    return openList<ServiceContracts>(serviceContractFile);
 }
 
-Names openSalespeople() {
-    createEmptyIfMissing(salespersonFile);
-    return wholeList(readSalespeople(), salespersonFile);
+OpenList<Names> openSalespeople() {
+    createIfMissing(salespersonFile, PrintWriter().number(0).content());
+    return openList<Names>(salespersonFile);
+}
+
+bool saveCompanies(CompanyKind kind, const Companies& companies, const std::string& loaded) {
+    return saveList(companyFile(kind), companies, loaded);
+}
+
+bool saveServiceContracts(const ServiceContracts& contracts, const std::string& loaded) {
+    return saveList(serviceContractFile, contracts, loaded);
+}
+
+bool saveSalespeople(const Names& salespeople, const std::string& loaded) {
+    return saveList(salespersonFile, salespeople, loaded);
+}
+
+Message changedByAnotherUser(std::string_view list) {
+    return {.text = "Another user has changed " + std::string(list) +
+                    " since you opened it, so nothing was saved.\r\r"
+                    "To keep both, leave with Exit no Save, open the list again and make your changes there.",
+            .icon = Icon::Exclamation};
+}
+
+std::string_view listName(CompanyKind kind) {
+    return kind == CompanyKind::Lessor ? "the list of lessors" : "the list of finance companies";
+}
+
+Message menuNameTaken(CompanyKind kind, std::string_view listed) {
+    const char* company = kind == CompanyKind::Lessor ? "lessor" : "finance company";
+    return {.text = "Another " + std::string(company) + " is listed as " + trimRight(listed) +
+                    ", and the deal desk would give its values for both.\r\rGive this one a menu name of its own.",
+            .icon = Icon::Exclamation};
 }
 
 }  // namespace office::dornel

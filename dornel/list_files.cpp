@@ -5,13 +5,14 @@
 #include "platform/files/file_system.h"
 #include "platform/files/item_reader.h"
 #include "platform/files/item_writer.h"
+#include "platform/files/paths.h"
 
 namespace office::dornel {
 namespace {
 
 class ListReader {
 public:
-    explicit ListReader(std::string_view path) : path_(path), items_(ItemReader::open(path)) {}
+    ListReader(std::string_view path, std::string content) : path_(path), items_(std::move(content), path) {}
 
     template <typename Entry>
     void read(std::vector<Entry>& entries) {
@@ -28,12 +29,26 @@ public:
     }
 
     bool moreFollows() const { return !items_.onlyBlankLinesLeft(); }
+    bool stoppedAtDamage() const { return stoppedAtDamage_; }
 
 private:
     void read(std::string& text) { text = items_.text(); }
 
+    /// Read item by item, a line with a value missing would give each later company its neighbour's values.
     void read(Company& company) {
-        for (std::string& value : company.values) read(value);
+        const std::size_t start = items_.position();
+        for (std::string& value : company.values) {
+            if (&value != &company.values.front() && (items_.atLineStart() || items_.atEnd())) refuseLine(start);
+            read(value);
+        }
+        if (!items_.atLineStart() && !items_.atEnd()) refuseLine(start);
+    }
+
+    [[noreturn]] void refuseLine(std::size_t start) {
+        stoppedAtDamage_ = true;
+        throw RuntimeError(static_cast<int>(ErrorCode::InputPastEnd),
+                           "Line " + std::to_string(items_.lineAt(start)) + " of " + fileNameOf(path_) +
+                               " does not hold the " + std::to_string(Company::valueCount) + " values of a company.");
     }
 
     /// Anything but a count is refused: read as 0, it would pass a damaged file off as an empty list.
@@ -46,18 +61,8 @@ private:
 
     std::string_view path_;
     ItemReader items_;
+    bool stoppedAtDamage_ = false;
 };
-
-template <typename List>
-Reading<List> readList(std::string_view path) {
-    Reading<List> reading;
-    reading.failure = failureOf([&] {
-        ListReader reader(path);
-        reader.read(reading.list);
-        reading.moreFollows = reader.moreFollows();
-    });
-    return reading;
-}
 
 std::string printForm(const Names& names) {
     PrintWriter writer;
@@ -66,36 +71,75 @@ std::string printForm(const Names& names) {
     return writer.content();
 }
 
+template <typename List>
+Reading<List> readFromFile(std::string_view path) {
+    std::string content;
+    if (const auto failure = failureOf([&] { content = readFile(path); })) return {.failure = failure};
+    return readContent<List>(path, std::move(content));
+}
+
 }  // namespace
 
+template <typename List>
+Reading<List> readContent(std::string_view path, std::string content) {
+    Reading<List> reading;
+    ListReader reader(path, std::move(content));
+    reading.failure = failureOf([&] {
+        reader.read(reading.list);
+        reading.moreFollows = reader.moreFollows();
+    });
+    reading.restLeftOut = reader.stoppedAtDamage();
+    return reading;
+}
+
+template Reading<Companies> readContent(std::string_view, std::string);
+template Reading<ServiceContracts> readContent(std::string_view, std::string);
+template Reading<Names> readContent(std::string_view, std::string);
+
 Reading<Companies> readCompanies(std::string_view path) {
-    return readList<Companies>(path);
+    return readFromFile<Companies>(path);
 }
 
 Reading<ServiceContracts> readServiceContracts() {
-    return readList<ServiceContracts>(serviceContractFile);
+    return readFromFile<ServiceContracts>(serviceContractFile);
 }
 
 Reading<Names> readSalespeople() {
-    return readList<Names>(salespersonFile);
+    return readFromFile<Names>(salespersonFile);
 }
 
-void writeCompanies(std::string_view path, const Companies& companies) {
+std::string contentOf(const Companies& companies) {
     QuotedWriter writer;
     writer.number(companies.size()).endLine();
     for (const Company& company : companies) {
         for (const std::string& value : company.values) writer.text(value);
         writer.endLine();
     }
-    replaceFile(path, writer.content());
+    return writer.content();
+}
+
+std::string contentOf(const ServiceContracts& contracts) {
+    return printForm(contracts.names) + printForm(contracts.terms);
+}
+
+std::string contentOf(const Names& salespeople) {
+    return printForm(salespeople);
+}
+
+void writeCompanies(std::string_view path, const Companies& companies) {
+    replaceFile(path, contentOf(companies));
 }
 
 void writeServiceContracts(const ServiceContracts& contracts) {
-    replaceFile(serviceContractFile, printForm(contracts.names) + printForm(contracts.terms));
+    replaceFile(serviceContractFile, contentOf(contracts));
 }
 
 void writeSalespeople(const Names& salespeople) {
-    replaceFile(salespersonFile, printForm(salespeople));
+    replaceFile(salespersonFile, contentOf(salespeople));
+}
+
+bool isSameMenuName(std::string_view menuName, std::string_view other) {
+    return trimRight(before(menuName, "-")) == trimRight(before(other, "-"));
 }
 
 }  // namespace office::dornel

@@ -1,7 +1,8 @@
 #pragma once
 
 // The deal desk's pick lists, which the list editor writes and both programs read. Each is a count followed by that
-// many entries; the readers give them exactly as stored, in the file's order.
+// many entries; the readers give them exactly as stored, in the file's order. A company takes one line of its own,
+// so a line with a value too few or too many ends the companies that can be read.
 
 #include <array>
 #include <optional>
@@ -77,6 +78,7 @@ struct Reading {
     List list;  ///< Whole entries only.
     std::optional<RuntimeError> failure;
     bool moreFollows = false;  ///< The file goes on after the entries that it counts.
+    bool restLeftOut = false;  ///< The failure is a damaged entry, and the entries after it were not read.
 
     void raiseFailure() const {
         if (failure) throw RuntimeError(*failure);
@@ -86,10 +88,22 @@ struct Reading {
 Reading<Companies> readCompanies(std::string_view path);
 Reading<ServiceContracts> readServiceContracts();
 Reading<Names> readSalespeople();
+/// Reads `content`, which the file `path` held.
+template <typename List>
+Reading<List> readContent(std::string_view path, std::string content);
+
+/// What the writers below write: the company files in the quoted form, the others in the print form.
+std::string contentOf(const Companies& companies);
+std::string contentOf(const ServiceContracts& contracts);
+std::string contentOf(const Names& salespeople);
 
 /// Each replaces its file in one step, or raises and leaves the old file whole.
 void writeCompanies(std::string_view path, const Companies& companies);
 void writeServiceContracts(const ServiceContracts& contracts);
 void writeSalespeople(const Names& salespeople);
+
+/// Whether two menu names name one company. The editor lists a name without the code after its "-", and the desk
+/// finds a company by its name without trailing blanks, so two that differ only there would both get one's values.
+bool isSameMenuName(std::string_view menuName, std::string_view other);
 
 }  // namespace office::dornel

@@ -16,6 +16,7 @@ public:
     /// No company: a new one.
     void open(CompanyKind kind, const std::optional<Company>& company);
     Company company() const;
+    void focusMenuName() { txtFinCo[Company::MenuName].setFocus(); }
     /// Once the panel has been scaled.
     void placeRule();
 

@@ -11,19 +11,19 @@ CompanyListPanel::CompanyListPanel(Container& window)
 }
 
 void CompanyListPanel::LoadFinCo(CompanyKind kind) {
-    const Companies companies = openCompanies(kind);
+    const OpenList<Companies> companies = openCompanies(kind);
     kind_ = kind;
+    loaded_ = companies.loaded;
     rows_.clear();
     lstFinCo.clear();
-    for (const Company& company : companies) add(company);
+    for (const Company& company : companies.list) add(company);
 }
 
 bool CompanyListPanel::SaveFinCo() const {
     Companies listed;
     for (int index = 0; index < lstFinCo.count(); ++index) listed.push_back(rows_.at(lstFinCo.itemData(index)));
     if (listed.empty()) return false;
-    writeCompanies(companyFile(kind_), listed);
-    return true;
+    return toldIfRefused(saveCompanies(kind_, listed, loaded_), listName(kind_));
 }
 
 void CompanyListPanel::fitList() {
@@ -35,6 +35,15 @@ void CompanyListPanel::fitList() {
 std::optional<Company> CompanyListPanel::selected() const {
     if (lstFinCo.listIndex() == ItemList::none) return std::nullopt;
     return rows_.at(lstFinCo.itemData(lstFinCo.listIndex()));
+}
+
+std::optional<std::string> CompanyListPanel::nameTakenBy(const Company& company) const {
+    const std::string& name = company[Company::MenuName];
+    if (isBlank(name)) return std::nullopt;
+    for (int index = 0; index < lstFinCo.count(); ++index) {
+        if (index != lstFinCo.listIndex() && isSameMenuName(lstFinCo.item(index), name)) return lstFinCo.item(index);
+    }
+    return std::nullopt;
 }
 
 void CompanyListPanel::commit(const Company& company) {

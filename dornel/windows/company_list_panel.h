@@ -14,7 +14,7 @@ public:
 
     /// Both raise, and leave the table as it is, when the file cannot be used.
     void LoadFinCo(CompanyKind kind);
-    /// False: the table is empty, and the file was left alone.
+    /// False: the table is empty, or another user has changed the file since it was loaded; the file was left alone.
     [[nodiscard]] bool SaveFinCo() const;
 
     CompanyKind kind() const { return kind_; }
@@ -22,6 +22,8 @@ public:
 
     std::optional<Company> selected() const;
     void clearSelection() { lstFinCo.setListIndex(ItemList::none); }
+    /// The menu name of another company that the company's would be taken for, if any.
+    std::optional<std::string> nameTakenBy(const Company& company) const;
     /// Puts the company in place of the selected one, else adds it. One without a menu name is dropped.
     void commit(const Company& company);
 
@@ -33,6 +35,7 @@ private:
     CompanyKind kind_ = CompanyKind::Finance;
     /// Each list item's data is its company's row. Rows that no item points to any more are not saved.
     Companies rows_;
+    std::string loaded_;
 
     ListBox& lstFinCo =
         surface.add<ListBox>({.name = "lstFinCo", .at = {40, 120, 3820, 4680}, .font = smallFont(), .sorted = true});

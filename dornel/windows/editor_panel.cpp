@@ -1,6 +1,8 @@
 #include "dornel/windows/editor_panel.h"
 
 #include "common/windows/print_prompts.h"
+#include "dornel/editing.h"
+#include "platform/forms/message_box.h"
 #include "platform/printing/printout.h"
 
 namespace office::dornel {
@@ -20,6 +22,11 @@ EditorPanel::EditorPanel(Container& window, Design design, std::string_view scal
 Button& EditorPanel::addButton(Design design) {
     design.font = smallFont();
     return addScaled<Button>(std::move(design));
+}
+
+bool EditorPanel::toldIfRefused(bool saved, std::string_view list) {
+    if (!saved) showMessage(changedByAnotherUser(list));
+    return saved;
 }
 
 void EditorPanel::print(const std::string& sheet) {

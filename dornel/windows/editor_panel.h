@@ -33,6 +33,9 @@ protected:
 
     Button& addButton(Design design);
 
+    /// Passes on whether a save wrote its list; when it did not, says that another user has changed `list`.
+    static bool toldIfRefused(bool saved, std::string_view list);
+
     /// Asks for paper, and sends the sheet to the default printer.
     static void print(const std::string& sheet);
 };

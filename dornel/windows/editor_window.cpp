@@ -1,5 +1,7 @@
 #include "dornel/windows/editor_window.h"
 
+#include "platform/forms/message_box.h"
+
 namespace office::dornel {
 namespace {
 
@@ -67,6 +69,10 @@ void frmDornel::connectCompanies() {
     });
     companyList_.cmdExit.onClick("", [this] { exitWithoutSaving(); });
     companyEdit_.cmdExit.onClick("", [this] {
+        if (const auto taken = companyList_.nameTakenBy(companyEdit_.company())) {
+            showMessage(menuNameTaken(companyList_.kind(), *taken));
+            return companyEdit_.focusMenuName();
+        }
         companyList_.commit(companyEdit_.company());
         showPanel(companyList_, companyListShare.place());
     });
@@ -74,12 +80,10 @@ void frmDornel::connectCompanies() {
 
 void frmDornel::connectNameLists() {
     serviceContracts_.commands.save.onClick("", [this] {
-        serviceContracts_.SaveSrvSc();
-        showMenu("DORNEL");
+        if (serviceContracts_.SaveSrvSc()) showMenu("DORNEL");
     });
     salespeople_.commands.save.onClick("", [this] {
-        salespeople_.SaveSalesman();
-        showMenu("DORNEL");
+        if (salespeople_.SaveSalesman()) showMenu("DORNEL");
     });
     serviceContracts_.commands.exit.onClick("", [this] { exitWithoutSaving(); });
     salespeople_.commands.exit.onClick("", [this] { exitWithoutSaving(); });

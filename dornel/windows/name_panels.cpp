@@ -122,9 +122,14 @@ ServiceContractPanel::ServiceContractPanel(Container& window, bool& changed)
 }
 
 void ServiceContractPanel::LoadSrvSc() {
-    const ServiceContracts contracts = openServiceContracts();
-    names_.combo.setItems(contracts.names);
-    terms_.combo.setItems(contracts.terms);
+    const OpenList<ServiceContracts> contracts = openServiceContracts();
+    names_.combo.setItems(contracts.list.names);
+    terms_.combo.setItems(contracts.list.terms);
+    loaded_ = contracts.loaded;
+}
+
+bool ServiceContractPanel::SaveSrvSc() const {
+    return toldIfRefused(saveServiceContracts(contracts(), loaded_), "the list of service contracts");
 }
 
 /// The two pairs of buttons share their access keys.
@@ -141,11 +146,14 @@ SalespersonPanel::SalespersonPanel(Container& window, bool& changed)
 }
 
 void SalespersonPanel::LoadSalesman() {
-    salespeople_.combo.setItems(openSalespeople());
+    const OpenList<Names> salespeople = openSalespeople();
+    salespeople_.combo.setItems(salespeople.list);
+    loaded_ = salespeople.loaded;
 }
 
-void SalespersonPanel::SaveSalesman() const {
-    if (salespeople_.combo.count() > 0) writeSalespeople(salespeople_.combo.items());
+bool SalespersonPanel::SaveSalesman() const {
+    if (salespeople_.combo.count() == 0) return true;
+    return toldIfRefused(saveSalespeople(salespeople_.combo.items(), loaded_), "the list of salespeople");
 }
 
 }  // namespace office::dornel

@@ -42,7 +42,8 @@ public:
     ServiceContractPanel(Container& window, bool& changed);
 
     void LoadSrvSc();
-    void SaveSrvSc() const { writeServiceContracts(contracts()); }
+    /// False: another user has changed the file since it was loaded, and it was left alone.
+    [[nodiscard]] bool SaveSrvSc() const;
 
 private:
     ServiceContracts contracts() const { return {names_.combo.items(), terms_.combo.items()}; }
@@ -50,6 +51,7 @@ private:
 
     NameList names_;
     NameList terms_;
+    std::string loaded_;
 
 public:
     const Commands commands = addCommands(2200, "cmdSave[1]", "cmdSCPrint", "cmdExit[3]");
@@ -60,11 +62,13 @@ public:
     SalespersonPanel(Container& window, bool& changed);
 
     void LoadSalesman();
-    /// An empty list is not written.
-    void SaveSalesman() const;
+    /// An empty list is not written. False: another user has changed the file since it was loaded, and it was left
+    /// alone.
+    [[nodiscard]] bool SaveSalesman() const;
 
 private:
     NameList salespeople_;
+    std::string loaded_;
 
 public:
     const Commands commands = addCommands(1120, "cmdSave[2]", "cmdSMPrint", "cmdExit[4]");

@@ -21,6 +21,14 @@ std::string unlessPlaceholder(std::string_view text, std::string_view placeholde
 
 }  // namespace
 
+void raiseOfferedListFailure(const dornel::Reading<dornel::Companies>& companies) {
+    if (!companies.failure || !companies.restLeftOut) return companies.raiseFailure();
+    const char* offered = companies.list.empty()
+                              ? "No company is offered: all of them were left out."
+                              : "Only the companies before that line are offered; the rest were left out.";
+    throw RuntimeError(companies.failure->number(), companies.failure->description() + "\n\n" + offered);
+}
+
 FinCoRec addressesOf(const Company& company) {
     FinCoRec addresses;
     std::size_t value = Company::Name;

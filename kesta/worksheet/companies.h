@@ -10,6 +10,10 @@
 
 namespace office::kesta {
 
+/// Raises the failure of a company list that the desk offers as far as it could be read, saying so where companies
+/// after a damaged one are left out.
+void raiseOfferedListFailure(const dornel::Reading<dornel::Companies>& companies);
+
 /// The company's twenty address and number values.
 FinCoRec addressesOf(const dornel::Company& company);
 

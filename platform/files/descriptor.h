@@ -17,6 +17,9 @@ RuntimeError fileError(int systemError, std::string_view path);
 /// The native names in a native folder; none when it cannot be read.
 std::vector<std::string> nativeEntries(const std::string& folder);
 
+/// Whether the open file still has the native name `native`, and has not been renamed or deleted meanwhile.
+bool isNamed(int handle, const std::string& native);
+
 /// An open file. Every failure raises an error that names it.
 class Descriptor {
 public:

@@ -37,14 +37,6 @@ bool isDraftName(std::string_view name) {
     return !name.empty() && std::ranges::all_of(name, isDigit);
 }
 
-/// Whether the open file still has that name, and has not been renamed or deleted meanwhile.
-bool isNamed(int handle, const std::string& native) {
-    struct stat open {};
-    struct stat named {};
-    return fstat(handle, &open) == 0 && lstat(native.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
-}
-
 void removeIfAbandoned(const std::string& native) {
     const int handle = open(native.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (handle < 0) return;

@@ -21,6 +21,9 @@ namespace {
 
 using Status = struct stat;
 
+/// How often another writer may replace the file while this one waits for its lock, before this one gives up.
+constexpr int mostReplacedMeanwhile = 10;
+
 void check(int result, std::string_view path) {
     if (result != 0) throw fileError(errno, path);
 }
@@ -63,6 +66,37 @@ std::string nativeFolderOf(const std::string& native) {
 /// Makes a rename survive a power cut. The rename has happened either way, so a failure here is not one to report.
 void flushFolderOf(const std::string& native) {
     failureOf([&] { Descriptor(nativeFolderOf(native), "", O_RDONLY | O_DIRECTORY, 0).flushToDisk(); });
+}
+
+/// The draft holds `content`, flushed to disk, with the permissions of the file that it is to replace, if any.
+void writeDraft(const DraftFile& draft, std::string_view content, const std::optional<Status>& old) {
+    const Descriptor& file = draft.file();
+    if (old) fchmod(file.handle(), old->st_mode & 0777);
+    file.write(content);
+    file.flushToDisk();
+}
+
+void tookName(DraftFile& draft, const std::string& native) {
+    draft.renamed();
+    flushFolderOf(native);
+}
+
+/// Gives the draft the name only while no file has it, so that a file made meanwhile is never replaced.
+bool createFile(std::string_view path, std::string_view content) {
+    DraftFile draft(path, 0666);
+    writeDraft(draft, content, std::nullopt);
+    const auto naming = failureOf([&] { renameFile(draft.path(), path); });
+    if (naming && naming->is(ErrorCode::FileAlreadyExists)) return false;
+    if (naming) throw *naming;
+    draft.renamed();
+    return true;
+}
+
+/// For writing, since a lock is a writer's. Answers false where there is no such file.
+bool openIfAny(std::optional<Descriptor>& file, const std::string& native, std::string_view path) {
+    const auto opening = failureOf([&] { file.emplace(native, path, O_RDWR, 0); });
+    if (opening && !opening->is(ErrorCode::FileNotFound)) throw *opening;
+    return file.has_value();
 }
 
 }  // namespace
@@ -121,14 +155,10 @@ void replaceFileAfter(std::string_view path, std::string_view content, Readers r
     requireWritableIfThere(target, path);
 
     DraftFile draft(path, readers == Readers::OwnerOnly ? 0600 : 0666);
-    const Descriptor& file = draft.file();
-    if (old && readers == Readers::Everyone) fchmod(file.handle(), old->st_mode & 0777);
-    file.write(content);
-    file.flushToDisk();
+    writeDraft(draft, content, readers == Readers::Everyone ? old : std::nullopt);
     lastStep();
     check(std::rename(draft.nativePath().c_str(), target.c_str()), path);
-    draft.renamed();
-    flushFolderOf(target);
+    tookName(draft, target);
 }
 
 }  // namespace
@@ -145,6 +175,36 @@ void replaceFileDroppingFirst(std::string_view path, std::string_view content, s
         check(unlink(native.c_str()), dependent);
         flushFolderOf(native);
     });
+}
+
+FileContent readFileIfAny(std::string_view path) {
+    FileContent content;
+    const auto reading = failureOf([&] { content = readFile(path); });
+    if (reading && !reading->is(ErrorCode::FileNotFound)) throw *reading;
+    return content;
+}
+
+bool replaceFileIfUnchanged(std::string_view path, std::string_view content, const FileContent& expected) {
+    const std::string target = nativePath(path);
+    const auto old = nativeStatus(target);
+    if (old.has_value() != expected.has_value()) return false;
+    if (!old) return createFile(path, content);
+    check(access(target.c_str(), W_OK), path);
+
+    DraftFile draft(path, 0666);
+    writeDraft(draft, content, old);
+    for (int attempt = 0; attempt < mostReplacedMeanwhile; ++attempt) {
+        std::optional<Descriptor> current;
+        if (!openIfAny(current, target, path)) return false;
+        current->lockExclusively();
+        // Another writer may have renamed its draft over the file while this one waited for the lock.
+        if (!isNamed(current->handle(), target)) continue;
+        if (current->read(std::string::npos) != *expected) return false;
+        check(std::rename(draft.nativePath().c_str(), target.c_str()), path);
+        tookName(draft, target);
+        return true;
+    }
+    throw RuntimeError(ErrorCode::FileAlreadyOpen, path);
 }
 
 void copyFile(std::string_view source, std::string_view target) {

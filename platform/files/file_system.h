@@ -3,6 +3,7 @@
 // Whole files and folders, by suite path (see paths.h). Every failure raises an error that names the file.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ Date fileDate(std::string_view path);
 
 std::string readFile(std::string_view path);
 
+/// A file's bytes as they were read, or none where there was no file.
+using FileContent = std::optional<std::string>;
+/// None where there is no file.
+FileContent readFileIfAny(std::string_view path);
+
 enum class Readers { Everyone, OwnerOnly };
 /// Creates or replaces a file in one step: after a failure or a crash the old file is still whole.
 void replaceFile(std::string_view path, std::string_view content, Readers readers = Readers::Everyone);
@@ -34,6 +40,10 @@ void replaceFile(std::string_view path, std::string_view content, Readers reader
 /// both files as they were, and a crash leaves the old pair, or the old or the new content without `dependent`, never
 /// the new content beside the old `dependent`.
 void replaceFileDroppingFirst(std::string_view path, std::string_view content, std::string_view dependent);
+/// Replaces the file as replaceFile does, but only while it still holds `expected` (none: while there is no file),
+/// and answers whether it did. The file is locked from the last look at it to the rename, so that two writers who
+/// both replace it this way never both replace the same content; a writer that takes no lock can still come between.
+bool replaceFileIfUnchanged(std::string_view path, std::string_view content, const FileContent& expected);
 /// Replaces `target` as replaceFile does.
 void copyFile(std::string_view source, std::string_view target);
 

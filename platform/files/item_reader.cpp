@@ -29,6 +29,15 @@ bool ItemReader::onlyBlankLinesLeft() const {
     return next == std::string::npos || content_[next] == endOfFileMark;
 }
 
+bool ItemReader::atLineStart() const {
+    return position_ == 0 || lineEnds.find(content_[position_ - 1]) != std::string_view::npos;
+}
+
+int ItemReader::lineAt(std::size_t position) const {
+    const auto before = std::string_view(content_).substr(0, position);
+    return static_cast<int>(std::ranges::count(before, '\n')) + 1;
+}
+
 std::string ItemReader::text() {
     requireMore();
     const auto start = content_.find_first_not_of(' ', position_);

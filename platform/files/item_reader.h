@@ -24,6 +24,10 @@ public:
     bool atEnd() const;
     /// Whether only blanks and line ends are left.
     bool onlyBlankLinesLeft() const;
+    /// Whether the last item read ended its line; true before the first.
+    bool atLineStart() const;
+    /// The line, counted from 1, that holds the byte at `position`.
+    int lineAt(std::size_t position) const;
     /// The bytes read so far and in all, for progress bars.
     std::size_t position() const { return position_; }
     std::size_t size() const { return content_.size(); }

@@ -8,14 +8,14 @@ namespace {
 
 TEST(Editing, AMissingFileIsCreated) {
     const ScratchOffice office;
-    EXPECT_TRUE(openCompanies(CompanyKind::Lessor).empty());
+    EXPECT_TRUE(openCompanies(CompanyKind::Lessor).list.empty());
     EXPECT_EQ(readFile(lessorFile), " 0 \r\n");
     EXPECT_FALSE(ExistFile(financeCompanyFile));
 
-    EXPECT_TRUE(openSalespeople().empty());
+    EXPECT_TRUE(openSalespeople().list.empty());
     EXPECT_EQ(readFile(salespersonFile), " 0 \r\n");
 
-    EXPECT_EQ(openServiceContracts().names, Names{"SRV CONTRACT NAME"});
+    EXPECT_EQ(openServiceContracts().list.names, Names{"SRV CONTRACT NAME"});
     EXPECT_EQ(readFile(serviceContractFile), " 1 \r\nSRV CONTRACT NAME\r\n 1 \r\n12 MO./12000 Mi.\r\n");
 }
 
@@ -38,7 +38,7 @@ TEST(Editing, ACodeInTheMenuNameBecomesTheFinanceCode) {
         company[Company::FinanceCode] = "XYZ";
         writeCompanies(financeCompanyFile, {company});
 
-        const Company opened = openCompanies(CompanyKind::Finance).at(0);
+        const Company opened = openCompanies(CompanyKind::Finance).list.at(0);
         EXPECT_EQ(opened[Company::MenuName], menuName);
         EXPECT_EQ(opened[Company::FinanceCode], financeCode) << stored;
     }
@@ -52,7 +52,7 @@ TEST(Editing, AFileThatDoesNotMatchItsCountIsRefusedAndLeftAlone) {
         EXPECT_EQ(readFile(salespersonFile), content);
     }
     replaceFile(salespersonFile, "1\nANN\n\n\x1A");
-    EXPECT_EQ(openSalespeople(), Names{"ANN"});
+    EXPECT_EQ(openSalespeople().list, Names{"ANN"});
 }
 
 }  // namespace

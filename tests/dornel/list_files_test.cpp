@@ -76,6 +76,31 @@ TEST(ListFiles, DamageIsReportedWithTheEntriesBeforeIt) {
     EXPECT_EQ(companies.list.size(), 1);
 }
 
+TEST(ListFiles, ACompanyEndsWithItsLineAndALineWithoutItsValuesEndsTheCompanies) {
+    const ScratchOffice office;
+    const std::string whole = numberedLine("WHOLE");
+    const std::string withoutCity = "\"SHORT\",\"1\",\"2\"" + whole.substr(whole.find(",\"4\""));
+    const std::string withExtra = whole.substr(0, whole.size() - 2) + ",\"30\"\r\n";
+    const struct {
+        std::string content;
+        std::size_t kept;
+        const char* failure;
+    } cases[] = {
+        {"3\r\n" + whole + withoutCity + whole, 1, "Line 3 of FINCO.TXT does not hold the 30 values of a company."},
+        {"2\r\n" + withExtra + whole, 0, "Line 2 of FINCO.TXT does not hold the 30 values of a company."},
+        {"2\r\n" + whole + whole.substr(0, whole.size() - 2), 2, ""},
+        {"2\n" + whole + withoutCity.substr(0, withoutCity.size() - 2), 1, "Line 3 of FINCO.TXT"},
+    };
+    for (const auto& [content, kept, failure] : cases) {
+        SCOPED_TRACE(content);
+        replaceFile(financeCompanyFile, content);
+        const auto reading = readCompanies(financeCompanyFile);
+        EXPECT_EQ(reading.list, Companies(kept, readContent<Companies>("", "1\r\n" + whole).list.at(0)));
+        EXPECT_EQ(reading.restLeftOut, *failure != 0);
+        EXPECT_THAT(reading.failure ? reading.failure->description() : "", HasSubstr(failure));
+    }
+}
+
 TEST(ListFiles, TheStartingListsAreWholeAndNameOneDefaultCompany) {
     const ScratchOffice office;
     office.addStartingData();

@@ -1,6 +1,7 @@
 #include "kesta/worksheet/windows/list_loaders.h"
 
 #include "dornel/list_files.h"
+#include "kesta/worksheet/companies.h"
 #include "kesta/worksheet/plans.h"
 #include "kesta/worksheet/windows/worksheet.h"
 #include "platform/files/file_system.h"
@@ -30,7 +31,7 @@ void UpdateLien(std::string_view path, CompanyPicker& picker) {
     if (!ExistFile(path)) return;
     const auto companies = dornel::readCompanies(path);
     picker.offer(companies.list);
-    companies.raiseFailure();
+    raiseOfferedListFailure(companies);
 }
 
 void UpdateSM(const Screens& screens) {

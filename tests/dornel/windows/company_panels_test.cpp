@@ -100,6 +100,40 @@ TEST_F(CompanyPanels, NothingIsStoredWithoutAMenuNameOrWithoutSaving) {
     EXPECT_THAT(saved(), ElementsAre(company("alpha"), company("Beta"), company("Zeta")));
 }
 
+TEST_F(CompanyPanels, AMenuNameThatIsListedAlreadyIsRefused) {
+    const auto refused = [this](const std::string& listedAs) {
+        expectMessage(HasSubstr("is listed as " + listedAs + ", and the deal desk would give its values for both"),
+                      "Dornel");
+        press("Alt+X");
+        EXPECT_EQ(panel(), editPanel);
+        EXPECT_EQ(focused(), box(MenuName));
+    };
+    press("Alt+A");
+    type("Beta ");
+    fill(box(City), "ANYTOWN");
+    refused("Beta");
+    fill(box(MenuName), "Beta 2");
+    press("Alt+X");
+    EXPECT_EQ(panel(), listPanel);
+
+    edit("Zeta");
+    fill(box(MenuName), "alpha-XY");
+    refused("alpha");
+    press("F10 Alt+X");
+    EXPECT_EQ(panel(), listPanel);
+
+    Company added;
+    added[MenuName] = "Beta 2";
+    added[City] = "ANYTOWN";
+    EXPECT_THAT(saved(), ElementsAre(company("alpha"), company("Beta"), added, company("Zeta")));
+
+    open(ListTable::Lessors);
+    press("Alt+A");
+    type("Lessor");
+    expectMessage(HasSubstr("Another lessor is listed as Lessor"), "Dornel");
+    press("Alt+X");
+}
+
 TEST_F(CompanyPanels, AnEmptyListIsNotSaved) {
     const std::string stored = readFile(financeCompanyFile);
     press("Down Alt+R Down Alt+R Down Alt+R Alt+S");

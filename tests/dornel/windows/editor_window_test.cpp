@@ -3,6 +3,7 @@
 namespace office::dornel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -93,6 +94,77 @@ TEST_F(EditorWindow, AFailedSaveKeepsThePanelTheListAndTheOldFile) {
         press("Alt+S");
         EXPECT_EQ(panel(), menuPanel);
         EXPECT_THAT(readFile(file), Not(HasSubstr(listed.front())));
+    }
+}
+
+TEST_F(EditorWindow, ASaveOverAnotherUsersChangeWritesNothingAndSaysHowToGoOn) {
+    Company otherCompany;
+    otherCompany[Company::MenuName] = "ZED TWO";
+    const struct {
+        ListTable table;
+        std::string_view file;
+        const char* panel;
+        const char* list;
+        std::string othersContent;
+    } tables[] = {
+        {ListTable::FinanceCompanies, financeCompanyFile, listPanel, "the list of finance companies",
+         contentOf(Companies{otherCompany})},
+        {ListTable::Lessors, lessorFile, listPanel, "the list of lessors", contentOf(Companies{otherCompany})},
+        {ListTable::ServiceContracts, serviceContractFile, "pbxDornel[3]", "the list of service contracts",
+         contentOf(ServiceContracts{{"ZED TWO"}, {"24 MO."}})},
+        {ListTable::Salespeople, salespersonFile, "pbxDornel[4]", "the list of salespeople",
+         contentOf(Names{"ZED TWO"})},
+    };
+    enum class Change { Replaced, Deleted, RewrittenAsItWas };
+    int round = 0;
+    std::string mine;
+    /// A name of its own in each round, since the lists refuse one that is there.
+    const auto addMine = [&](ListTable table) {
+        mine = "ZED ONE " + std::to_string(++round);
+        if (table == ListTable::FinanceCompanies || table == ListTable::Lessors) {
+            press("Alt+A");
+            type(mine);
+            press("Alt+X");
+        } else {
+            if (table == ListTable::ServiceContracts) click("cboSCName");
+            type(mine);
+            press("Alt+A");
+        }
+    };
+    office.addStartingData();
+    start();
+    for (const auto& [table, file, shown, list, othersContent] : tables) {
+        for (const Change change : {Change::Replaced, Change::Deleted, Change::RewrittenAsItWas}) {
+            SCOPED_TRACE(std::string(file) + " " + std::to_string(static_cast<int>(change)));
+            open(table);
+            addMine(table);
+            const std::string loaded = readFile(file);
+            if (change == Change::RewrittenAsItWas) {
+                replaceFile(file, loaded);
+                press("Alt+S");
+                EXPECT_EQ(panel(), menuPanel);
+                EXPECT_THAT(readFile(file), HasSubstr(mine));
+                continue;
+            }
+            change == Change::Deleted ? deleteFile(file) : replaceFile(file, othersContent);
+            const FileContent others = readFileIfAny(file);
+
+            expectMessage(AllOf(HasSubstr("Another user has changed " + std::string(list) + " since you opened it"),
+                                HasSubstr("Exit no Save")),
+                          "Dornel");
+            press("Alt+S");
+            EXPECT_EQ(boxes().back().message.icon, Icon::Exclamation);
+            EXPECT_EQ(panel(), shown);
+            EXPECT_EQ(readFileIfAny(file), others);
+
+            press(std::string(shown) == listPanel ? "Alt+X" : "Alt+E");
+            open(table);
+            addMine(table);
+            press("Alt+S");
+            EXPECT_EQ(panel(), menuPanel);
+            EXPECT_THAT(readFile(file), HasSubstr(mine));
+            EXPECT_EQ(readFile(file).find("ZED TWO") != std::string::npos, others.has_value());
+        }
     }
 }
 

@@ -137,6 +137,70 @@ TEST_F(Files, AWriteRemovesWhatKilledWritersLeftAndNothingElse) {
     EXPECT_EQ(hiddenEntries(), others);
 }
 
+TEST_F(Files, AConditionalReplaceWritesOnlyOverTheContentItWasGiven) {
+    const struct {
+        const char* name;
+        FileContent before;
+        FileContent expected;
+        bool replaces;
+    } cases[] = {
+        {"unchanged", "old", "old", true},
+        {"changed in the same second, to the same size", "new", "old", false},
+        {"deleted", std::nullopt, "old", false},
+        {"made where there was none", "other", std::nullopt, false},
+        {"still missing", std::nullopt, std::nullopt, true},
+    };
+    const std::string list = "..\\DEALS\\L.TXT";
+    for (const auto& [name, before, expected, replaces] : cases) {
+        SCOPED_TRACE(name);
+        if (ExistFile(list)) deleteFile(list);
+        if (before) replaceFile(list, *before);
+        EXPECT_EQ(readFileIfAny(list), before);
+
+        EXPECT_EQ(replaceFileIfUnchanged(list, "mine", expected), replaces);
+        EXPECT_EQ(readFileIfAny(list), replaces ? FileContent("mine") : before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("../DEALS"), {}), ExistFile(list) ? 1 : 0);
+    }
+    EXPECT_TRUE(raises(ErrorCode::DiskFull, [&] {
+        const FullDisk disk(2);
+        static_cast<void>(replaceFileIfUnchanged(list, "a longer one", "mine"));
+    }));
+    EXPECT_EQ(readFile(list), "mine");
+}
+
+TEST_F(Files, WritersThatEachReplaceWhatTheyReadLoseNoneOfTheOthers) {
+    replaceFile("L.TXT", "");
+    constexpr int writers = 6;
+    std::array<int, 2> start{};
+    ASSERT_EQ(pipe(start.data()), 0);
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < writers; ++writer) {
+        if (const pid_t child = fork(); child != 0) {
+            children.push_back(child);
+            continue;
+        }
+        char go = 0;
+        read(start[0], &go, 1);
+        int replaced = 0;
+        for (int turn = 0; turn < 40; ++turn) {
+            const std::string read = readFile("L.TXT");
+            replaced += replaceFileIfUnchanged("L.TXT", read + static_cast<char>('a' + writer), read) ? 1 : 0;
+        }
+        _exit(replaced);
+    }
+    ASSERT_EQ(write(start[1], std::string(writers, '!').data(), writers), writers);
+    int replaced = 0;
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        replaced += WEXITSTATUS(status);
+    }
+    // Each replace adds one letter to the content that it found, so one lost to another writer would be missing.
+    EXPECT_EQ(fileSize("L.TXT"), replaced);
+    EXPECT_GT(replaced, 40);
+}
+
 TEST_F(Files, TwoProcessesAppendingRecordsLoseNone) {
     const auto appendMany = [](std::string_view record) {
         for (int turn = 0; turn < 50; ++turn) RecordFile("R.DAT", 4, RecordFile::Access::Update).append(record);

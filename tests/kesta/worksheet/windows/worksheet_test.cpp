@@ -7,6 +7,7 @@ namespace office::kesta {
 namespace {
 
 using testing::_;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -88,6 +89,24 @@ TEST_F(WorksheetTest, AListShorterThanItsCountIsReportedOnceAndKeepsWhatItHas) {
     expectMessage(_, "UPDATE SM");
     start();
     EXPECT_THAT(items("cboLseSalesP"), ElementsAre("ALEX", "SAMPLE, JR"));
+}
+
+TEST_F(WorksheetTest, ACompanyLineWithAValueMissingEndsTheCompaniesOffered) {
+    const auto line = [](const std::string& menuName, int values) {
+        std::string text = '"' + menuName + '"';
+        for (int value = 1; value < values; ++value) text += ",\"" + menuName + " " + std::to_string(value) + '"';
+        return text + "\r\n";
+    };
+    replaceFile("FINCO.TXT", "3\r\n" + line("FIRST BANK", 30) + line("SHORT BANK", 29) + line("THIRD BANK", 30));
+    replaceFile("LFINCO.TXT", "2\r\n" + line("LONG LEASING", 31) + line("NEXT LEASING", 30));
+    for (const char* file : {"Line 3 of FINCO.TXT", "Line 2 of LFINCO.TXT"}) {
+        expectMessage(
+            AllOf(HasSubstr(std::string(file) + " does not hold the 30 values of a company."), HasSubstr("left out")),
+            "UPDATE LIEN");
+    }
+    start();
+    EXPECT_THAT(items("lstFinCo"), ElementsAre("FIRST BANK"));
+    EXPECT_THAT(items("lstLseFinCo"), IsEmpty());
 }
 
 TEST_F(WorksheetTest, SideTabsTakeTheFocusAndTheDealIsPricedOnTheWayBack) {
