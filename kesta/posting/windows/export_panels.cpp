@@ -19,6 +19,11 @@ void refuseDuplicate() {
     showMessage({std::string("Duplicate Stock #'s not allowed.\r\r") + notExported});
 }
 
+/// Whatever keeps the export from its end, from the first look at the log on, says that no deal was exported.
+[[noreturn]] void raiseNotExported(const RuntimeError& failure) {
+    throw RuntimeError(failure.number(), failure.description() + "\r\r" + notExported);
+}
+
 /// The desk follows the deal's file, whichever step of the export failed. A failed export stored no row in the log.
 bool exportOpenDeal(const DealName& name, const DeliveryFacts& facts, const std::vector<KeptFile>& letGo) {
     frmKesta& desk = worksheet();
@@ -34,7 +39,7 @@ bool exportOpenDeal(const DealName& name, const DeliveryFacts& facts, const std:
     desk.showHeadings();
     desk.sale.showVehicle(1);
     showMessages(messages);
-    if (failure) throw RuntimeError(failure->number(), failure->description() + "\r\r" + notExported);
+    if (failure) raiseNotExported(*failure);
     return isNew;
 }
 
@@ -72,8 +77,11 @@ void LogExportPanel::cmdOrvExpt_Click() {
                                  .delivered = chkDelivered.checked(),
                                  .lifeEligible = chkLAHElig.checked(),
                                  .serviceEligible = chkSCElig.checked()};
-    // What the log refuses is neither stored nor finalized, and nobody is asked about its file.
-    if (isLogged(KSFlags.deal)) return refuseDuplicate();
+    // What the log refuses is neither stored nor finalized, and nobody is asked about its file. A log that another
+    // program holds for its write cannot even be read.
+    bool logged = false;
+    if (const auto failure = failureOf([&] { logged = isLogged(KSFlags.deal); })) raiseNotExported(*failure);
+    if (logged) return refuseDuplicate();
     const DealName name = storedAtOnce(KSFlags.deal);
     std::vector<KeptFile> letGo;
     if (!mayStoreAtOnce(name, letGo)) return;

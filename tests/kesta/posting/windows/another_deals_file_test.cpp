@@ -218,27 +218,38 @@ TEST_F(AnotherDealsFileTest, TheRecapPrintAsksOnceAndAgainOnlyForADealStoredSinc
     EXPECT_THAT(buyers(), ElementsAre("4512.W BROWN"));
 }
 
-TEST_F(AnotherDealsFileTest, AnExportWaitsForTheLogsReadersAndChangesNoFileWhenTheyStay) {
+TEST_F(AnotherDealsFileTest, AnExportWaitsForTheLogsReadersAndWritersAndChangesNoFileWhenTheyStay) {
     log().insert(Row(orvlog::logTable()).set("LNKey", "OTHER1").set("StkNbr", "1"));
     const std::string fileBefore = readFile("..\\DEALS\\4512.W");
-    const auto usual = setLockTimeout(100ms);
-    {
+    const struct {
+        const char* name;
+        void (*holdsTheLog)();
+    } others[] = {
         // A report that reads the log on another machine.
-        OtherProcess report([] { log().forEachRow({}, [](const Row&) { OtherProcess::halt(); }); });
-        ASSERT_TRUE(OtherProcess::hasHalted());
-        fill(dealBox(retail_box::CashPrice), "21000");
-        expectMessage(AllOf(HasSubstr("locked by another user"), EndsWith("\r\rDeal not exported!")),
-                      "MISC - ORV EXPORT CMD");
-        exportCommand();
+        {"a reader", [] { log().forEachRow({}, [](const Row&) { OtherProcess::halt(); }); }},
+        // A program amid its write, which keeps out even the look for the stock number.
+        {"a writer", [] { log().batchAlone(OtherProcess::halt); }},
+    };
+    const auto usual = setLockTimeout(100ms);
+    for (const auto& [name, holdsTheLog] : others) {
+        SCOPED_TRACE(name);
+        {
+            OtherProcess other(holdsTheLog);
+            ASSERT_TRUE(OtherProcess::hasHalted());
+            fill(dealBox(retail_box::CashPrice), "21000");
+            expectMessage(AllOf(HasSubstr("locked by another user"), EndsWith("\r\rDeal not exported!")),
+                          "MISC - ORV EXPORT CMD");
+            exportCommand();
+        }
+        deleteFile("HALTED");
+        EXPECT_EQ(log().count(), 1);
+        EXPECT_THAT(listFiles(dealFolder, "4512.*"), ElementsAre("4512.W"));
+        EXPECT_EQ(readFile("..\\DEALS\\4512.W"), fileBefore);
+        EXPECT_EQ(deal.DealStat, "W");
     }
     setLockTimeout(usual);
-    EXPECT_EQ(log().count(), 1);
-    EXPECT_THAT(listFiles(dealFolder, "4512.*"), ElementsAre("4512.W"));
-    EXPECT_EQ(readFile("..\\DEALS\\4512.W"), fileBefore);
-    EXPECT_EQ(deal.DealStat, "W");
 
-    // Once the report is done, the same key exports the deal.
-    deleteFile("HALTED");
+    // Once they are done, the same key exports the deal.
     exportCommand();
     EXPECT_EQ(log().count(), 2);
     expectStatus("F");
