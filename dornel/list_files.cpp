@@ -34,12 +34,19 @@ public:
 private:
     void read(std::string& text) { text = items_.text(); }
 
-    /// Read item by item, a line with a value missing would give each later company its neighbour's values.
+    /// Read item by item, a line with a value missing would give each later company its neighbour's values. Only a
+    /// file that ends where a company would begin is merely short of its count; a line cut off, even inside a quoted
+    /// value, is a company that could not be read.
     void read(Company& company) {
         const std::size_t start = items_.position();
         for (std::string& value : company.values) {
-            if (&value != &company.values.front() && (items_.atLineStart() || items_.atEnd())) refuseLine(start);
-            read(value);
+            const bool first = &value == &company.values.front();
+            if (!first && (items_.atLineStart() || items_.atEnd())) refuseLine(start);
+            if (first && items_.atEnd()) {
+                read(value);
+            } else if (failureOf([&] { read(value); })) {
+                refuseLine(start);
+            }
         }
         if (!items_.atLineStart() && !items_.atEnd()) refuseLine(start);
     }

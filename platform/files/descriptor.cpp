@@ -46,11 +46,11 @@ std::vector<std::string> nativeEntries(const std::string& folder) {
     return names;
 }
 
-bool isNamed(int handle, const std::string& native) {
+bool isNamed(int handle, const std::string& native, Links links) {
     struct stat open {};
     struct stat named {};
-    return fstat(handle, &open) == 0 && lstat(native.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
+    const int found = links == Links::Followed ? stat(native.c_str(), &named) : lstat(native.c_str(), &named);
+    return fstat(handle, &open) == 0 && found == 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 Descriptor::Descriptor(std::string_view path, int flags, unsigned permissions)

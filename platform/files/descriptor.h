@@ -17,8 +17,10 @@ RuntimeError fileError(int systemError, std::string_view path);
 /// The native names in a native folder; none when it cannot be read.
 std::vector<std::string> nativeEntries(const std::string& folder);
 
+/// Whether a name that is a symbolic link stands for the link itself or for the file that it leads to.
+enum class Links { AsNamed, Followed };
 /// Whether the open file still has the native name `native`, and has not been renamed or deleted meanwhile.
-bool isNamed(int handle, const std::string& native);
+bool isNamed(int handle, const std::string& native, Links links = Links::AsNamed);
 
 /// An open file. Every failure raises an error that names it.
 class Descriptor {

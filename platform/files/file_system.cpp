@@ -197,8 +197,9 @@ bool replaceFileIfUnchanged(std::string_view path, std::string_view content, con
         std::optional<Descriptor> current;
         if (!openIfAny(current, target, path)) return false;
         current->lockExclusively();
-        // Another writer may have renamed its draft over the file while this one waited for the lock.
-        if (!isNamed(current->handle(), target)) continue;
+        // Another writer may have renamed its draft over the file while this one waited for the lock. A name that is a
+        // link was opened through it, and is replaced by the draft as replaceFile replaces it.
+        if (!isNamed(current->handle(), target, Links::Followed)) continue;
         if (current->read(std::string::npos) != *expected) return false;
         check(std::rename(draft.nativePath().c_str(), target.c_str()), path);
         tookName(draft, target);

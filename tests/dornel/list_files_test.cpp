@@ -90,6 +90,8 @@ TEST(ListFiles, ACompanyEndsWithItsLineAndALineWithoutItsValuesEndsTheCompanies)
         {"2\r\n" + withExtra + whole, 0, "Line 2 of FINCO.TXT does not hold the 30 values of a company."},
         {"2\r\n" + whole + whole.substr(0, whole.size() - 2), 2, ""},
         {"2\n" + whole + withoutCity.substr(0, withoutCity.size() - 2), 1, "Line 3 of FINCO.TXT"},
+        {"2\r\n" + whole + whole.substr(0, whole.find(",\"4\"") + 3), 1, "Line 3 of FINCO.TXT"},
+        {"2\r\n" + whole + "\"WHO", 1, "Line 3 of FINCO.TXT"},
     };
     for (const auto& [content, kept, failure] : cases) {
         SCOPED_TRACE(content);

@@ -168,6 +168,16 @@ TEST_F(Files, AConditionalReplaceWritesOnlyOverTheContentItWasGiven) {
     EXPECT_EQ(readFile(list), "mine");
 }
 
+TEST_F(Files, AConditionalReplaceOfANameThatIsALinkReplacesItAsAPlainReplaceDoes) {
+    replaceFile("..\\DEALS\\L.TXT", "old");
+    std::filesystem::create_symlink("L.TXT", office.root() + "/DEALS/LINKED.TXT");
+
+    EXPECT_TRUE(replaceFileIfUnchanged("..\\DEALS\\LINKED.TXT", "mine", "old"));
+    EXPECT_EQ(readFile("..\\DEALS\\LINKED.TXT"), "mine");
+    EXPECT_FALSE(replaceFileIfUnchanged("..\\DEALS\\LINKED.TXT", "again", "old"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(office.root() + "/DEALS"), {}), 2);
+}
+
 TEST_F(Files, WritersThatEachReplaceWhatTheyReadLoseNoneOfTheOthers) {
     replaceFile("L.TXT", "");
     constexpr int writers = 6;
