@@ -26,7 +26,7 @@ void raiseOfferedListFailure(const dornel::Reading<dornel::Companies>& companies
     const char* offered = companies.list.empty()
                               ? "No company is offered: all of them were left out."
                               : "Only the companies before that line are offered; the rest were left out.";
-    throw RuntimeError(companies.failure->number(), companies.failure->description() + "\n\n" + offered);
+    throw RuntimeError(companies.failure->number(), companies.failure->description() + "\r\r" + offered);
 }
 
 FinCoRec addressesOf(const Company& company) {
@@ -64,7 +64,7 @@ void FindDefaultFinCo(Deal& deal, Messages& messages) {
         const auto marked = std::ranges::find_if(lessors.list, isDefault);
         if (marked != lessors.list.end()) return takeLessor(*marked, deal);
         if (!lessors.list.empty()) takeLessor(lessors.list.back(), deal);
-        lessors.raiseFailure();
+        raiseOfferedListFailure(lessors);
     });
     if (failure) messages.push_back(errorMessage("FIND DEFAULT FINCO", *failure));
 }

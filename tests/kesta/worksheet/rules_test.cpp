@@ -10,8 +10,10 @@ namespace office::kesta {
 namespace {
 
 using dornel::Company;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 Company lessor(const char* name, const char* type) {
@@ -82,6 +84,18 @@ TEST_F(WorksheetRules, TheDefaultLessorIsTheFirstMarkedOneElseTheLast) {
     FindDefaultFinCo(deal, messages);
     EXPECT_EQ(deal.LseCo.Name, "LAST");
     EXPECT_THAT(messages, ElementsAre(Field(&Message::title, "FIND DEFAULT FINCO")));
+}
+
+TEST_F(WorksheetRules, ALessorLineWithoutItsValuesEndsTheSearchForTheDefaultAndSaysSo) {
+    dornel::writeCompanies(dornel::lessorFile, {lessor("FIRST", "STDN"), lessor("MARKED", "STDD")});
+    std::string file = readFile(dornel::lessorFile);
+    // The marked lessor's line loses its last value.
+    file.erase(file.rfind(','), file.rfind('\r') - file.rfind(','));
+    replaceFile(dornel::lessorFile, file);
+    FindDefaultFinCo(deal, messages);
+    EXPECT_EQ(deal.LseCo.Name, "FIRST");
+    EXPECT_THAT(messages, ElementsAre(AllOf(Field(&Message::title, "FIND DEFAULT FINCO"),
+                                            Field(&Message::text, HasSubstr("the rest were left out")))));
 }
 
 TEST_F(WorksheetRules, ServiceTermsAreSplitAtTheirFirstSlashAndNoMilesAreLeftOver) {
