@@ -102,6 +102,17 @@ DatabaseContent contentOf(std::string_view path, const Table& table) {
     }
 }
 
+bool holdsNoRows(std::string_view path, const Table& table) {
+    switch (contentOf(path, table)) {
+        case DatabaseContent::Nothing: return true;
+        case DatabaseContent::Own: break;
+        case DatabaseContent::Foreign:
+        case DatabaseContent::Unsound: return false;
+    }
+    Connection connection(path, path);
+    return !Statement(connection, "SELECT 1 FROM \"" + table.name() + "\" LIMIT 1").step();
+}
+
 void createDatabase(std::string_view path, const Table& table) {
     if (ExistFile(path)) throw RuntimeError(ErrorCode::FileAlreadyExists, path);
     const FileLock lock(path, FileLock::Mode::Exclusive);
