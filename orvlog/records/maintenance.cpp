@@ -73,8 +73,24 @@ void purge(Date cutOff, const Progress& progress) {
     while (const std::size_t removed = log.remove(soldBefore, dealsPerBatch)) progress(done += removed, total);
 }
 
-/// A log that cannot be read does not take the place of the last backup, which may be the only copy that can.
+/// A log without deals, as the one that a start makes where the log has gone, would leave none of the backup's.
+bool wouldEmptyTheBackup() {
+    if (!ExistFile(backupFile)) return false;
+    bool noDeals = false;
+    // A log that cannot be opened is for the copy to report.
+    failureOf([&] { noDeals = Database(DbPath, logTable()).count() == 0; });
+    return noDeals && !holdsNoRows(backupFile, logTable());
+}
+
+/// A log that cannot be read, or that holds no deals, does not take the place of the last backup, which may be the
+/// only copy that can be read or that holds them.
 void backUp() {
+    if (wouldEmptyTheBackup()) {
+        throw RuntimeError(static_cast<int>(ErrorCode::FileAlreadyExists),
+                           "THE LOG HOLDS NO DEALS, SO NOTHING WAS CHANGED\rAND " + std::string(backupFile) +
+                               " IS KEPT AS IT WAS.\rTO USE THE BACKUP, PUT IT IN THE\rPLACE OF " +
+                               std::string(DbPath) + ".");
+    }
     const auto failure = failureOf([] { SoleAccess(DbPath).copyTo(backupFile); });
     if (!failure) return;
     if (!failure->is(ErrorCode::DatabaseDamaged)) throw RuntimeError(*failure);

@@ -42,28 +42,12 @@ bool isSound(Connection& connection) {
     return check.step() && check.bytes(0) == "ok";
 }
 
-enum class Content { Own, Foreign, Unsound, Nothing };
-
-/// Whether a file is a sound database of one of the table's layouts, another program's, damaged or no database at
-/// all, or empty. Raises when it cannot be read, as when it is locked or its disk fails.
-Content contentOf(const std::string& path, const Table& table) {
-    if (fileSize(path) == 0) return Content::Nothing;
-    try {
-        Connection connection(path, path);
-        if (!isSound(connection)) return Content::Unsound;
-        return hasFieldsOfEveryLayout(connection, table) ? Content::Own : Content::Foreign;
-    } catch (const RuntimeError& error) {
-        if (error.is(ErrorCode::DatabaseDamaged) || error.is(ErrorCode::NotADatabase)) return Content::Unsound;
-        throw;
-    }
-}
-
 void requireOwn(const std::string& path, const Table& table) {
     switch (contentOf(path, table)) {
-        case Content::Own: return;
-        case Content::Foreign: throw RuntimeError(ErrorCode::NotADatabase, path);
-        case Content::Unsound:
-        case Content::Nothing: throw RuntimeError(ErrorCode::DatabaseDamaged, path);
+        case DatabaseContent::Own: return;
+        case DatabaseContent::Foreign: throw RuntimeError(ErrorCode::NotADatabase, path);
+        case DatabaseContent::Unsound:
+        case DatabaseContent::Nothing: throw RuntimeError(ErrorCode::DatabaseDamaged, path);
     }
 }
 
@@ -105,6 +89,29 @@ void deleteDatabaseFile(std::string_view path) {
 }
 
 }  // namespace
+
+DatabaseContent contentOf(std::string_view path, const Table& table) {
+    if (fileSize(path) == 0) return DatabaseContent::Nothing;
+    try {
+        Connection connection(path, path);
+        if (!isSound(connection)) return DatabaseContent::Unsound;
+        return hasFieldsOfEveryLayout(connection, table) ? DatabaseContent::Own : DatabaseContent::Foreign;
+    } catch (const RuntimeError& error) {
+        if (error.is(ErrorCode::DatabaseDamaged) || error.is(ErrorCode::NotADatabase)) return DatabaseContent::Unsound;
+        throw;
+    }
+}
+
+bool holdsNoRows(std::string_view path, const Table& table) {
+    switch (contentOf(path, table)) {
+        case DatabaseContent::Nothing: return true;
+        case DatabaseContent::Own: break;
+        case DatabaseContent::Foreign:
+        case DatabaseContent::Unsound: return false;
+    }
+    Connection connection(path, path);
+    return !Statement(connection, "SELECT 1 FROM \"" + table.name() + "\" LIMIT 1").step();
+}
 
 void createDatabase(std::string_view path, const Table& table) {
     if (ExistFile(path)) throw RuntimeError(ErrorCode::FileAlreadyExists, path);
@@ -180,12 +187,12 @@ void SoleAccess::finishInterruptedReplace(std::string_view copy, const Table& ta
 
     // A copy that another program has open is waited for as any locked file is, and goes only once it is let go.
     const FileLock copyLock(copy, FileLock::Mode::ExclusiveWhenFree);
-    switch (contentOf(copyPath, table)) {
-        case Content::Nothing: return deleteDatabaseFile(copy);
+    switch (contentOf(copy, table)) {
+        case DatabaseContent::Nothing: return deleteDatabaseFile(copy);
         // Whatever keeps it from being read, it may hold the only rows.
-        case Content::Unsound: throw RuntimeError(ErrorCode::DatabaseDamaged, copy);
-        case Content::Foreign: throw RuntimeError(ErrorCode::NotADatabase, copy);
-        case Content::Own: break;
+        case DatabaseContent::Unsound: throw RuntimeError(ErrorCode::DatabaseDamaged, copy);
+        case DatabaseContent::Foreign: throw RuntimeError(ErrorCode::NotADatabase, copy);
+        case DatabaseContent::Own: break;
     }
     if (!databaseIsThere) {
         deleteJournal(path_);

@@ -17,6 +17,15 @@ void createDatabase(std::string_view path, const Table& table);
 /// that does. Answers whether this call created it.
 bool createDatabaseUnlessThere(std::string_view path, const Table& table);
 
+/// What a file holds, as one that may take a database's place.
+enum class DatabaseContent { Own, Foreign, Unsound, Nothing };
+/// Whether a file is a sound database of one of the table's layouts, another program's, damaged or no database at
+/// all, or empty. Raises when it cannot be read now, as when it is locked or its disk fails.
+DatabaseContent contentOf(std::string_view path, const Table& table);
+/// Whether a file holds no rows for all that can be told: it is empty, or a sound database of one of the table's
+/// layouts whose table has none. Raises as contentOf does.
+bool holdsNoRows(std::string_view path, const Table& table);
+
 /// Keeps everyone else out of a database for as long as it exists. A call that fails leaves the database as it was.
 class SoleAccess {
 public:

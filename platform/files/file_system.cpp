@@ -168,6 +168,8 @@ void replaceFile(std::string_view path, std::string_view content, Readers reader
 }
 
 void replaceFileDroppingFirst(std::string_view path, std::string_view content, std::string_view dependent) {
+    // A folder in the way would stop the rename only once `dependent` had gone.
+    if (folderExists(path)) throw RuntimeError(ErrorCode::PathAccess, path);
     const std::string native = nativePath(dependent);
     const bool dependentIsThere = requireWritableIfThere(native, dependent);
     replaceFileAfter(path, content, Readers::Everyone, [&] {

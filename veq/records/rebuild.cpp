@@ -13,10 +13,23 @@ std::string outcome(const std::string& words) {
     return "Database " + std::string(DbPath) + " " + words;
 }
 
-/// The user can tell whether the units of the last finished rebuild will do, where the program cannot.
+/// What is said first of a copy that is damaged or no database at all.
+std::string damagedCopyIsLeft() {
+    return std::string(compactedCopy) +
+           " IS LEFT FROM A REBUILD\rTHAT DID NOT FINISH, AND MAY HOLD\rTHE ONLY COPY OF THE UNITS, BUT\r";
+}
+
+/// The user can tell whether the units of the last finished rebuild will do, where the program cannot; but a copy
+/// that cannot be read will not do either, and an empty one or another program's holds no units. One that cannot be
+/// read just now is offered as it stands.
 std::string adviceOnTheCopy(const RuntimeError& error) {
     if (!(error.is(ErrorCode::DatabaseDamaged) || error.is(ErrorCode::NotADatabase)) || !ExistFile(compactedCopy))
         return "";
+    std::optional<DatabaseContent> content;
+    failureOf([&] { content = contentOf(compactedCopy, inventoryTable()); });
+    if (content == DatabaseContent::Unsound)
+        return "\r\r" + damagedCopyIsLeft() + "IT CANNOT BE READ EITHER. HAVE\rBOTH FILES REPAIRED.";
+    if (content && content != DatabaseContent::Own) return "";
     const std::string copy(compactedCopy);
     const std::string inventory = fileNameOf(DbPath);
     return "\r\r" + copy + " IS LEFT FROM A REBUILD\rTHAT DID NOT FINISH, AND HOLDS\rTHE UNITS AS THEY WERE THEN.\r" +
@@ -35,9 +48,7 @@ bool isDamagedCopy(const RuntimeError& error) {
 }
 
 std::string adviceOnADamagedCopy(bool inventoryIsThere) {
-    const std::string copy(compactedCopy);
-    return copy + " IS LEFT FROM A REBUILD\rTHAT DID NOT FINISH, AND MAY HOLD\rTHE ONLY COPY OF THE UNITS, BUT\r" +
-           "IT CANNOT BE READ. HAVE IT REPAIRED,\rOR MOVE IT TO ANOTHER FOLDER\r" +
+    return damagedCopyIsLeft() + "IT CANNOT BE READ. HAVE IT REPAIRED,\rOR MOVE IT TO ANOTHER FOLDER\r" +
            (inventoryIsThere ? "AND REBUILD AGAIN." : "TO START AN EMPTY INVENTORY.");
 }
 

@@ -170,6 +170,35 @@ TEST_F(LogMaintenance, ALogThatCannotBeReadLeavesTheLastBackupAndEveryOtherFileA
     EXPECT_THAT(stockNumbers(uncompactedFile), ElementsAre("OLD"));
 }
 
+TEST_F(LogMaintenance, ALogWithoutDealsLeavesABackupThatMayHoldSomeAsItWas) {
+    logSale("A", "OLD", "12/31/1999");
+    rebuild(Date(1980, 1, 1));
+    std::string damaged = readFile(backupFile);
+    damaged.replace(0, 6, "xxxxxx");
+    // Where the log has gone, the next start makes an empty one.
+    SoleAccess(DbPath).remove();
+    MakeDBFile(DbPath);
+    const std::string emptyLog = readFile(DbPath);
+
+    for (const std::string& backup : {readFile(backupFile), damaged}) {
+        replaceFile(backupFile, backup);
+        std::vector<std::string> said;
+        rebuildLog(Date(2000, 1, 1), progress, [&](const RuntimeError& error) {
+            said.push_back(error.description());
+            return false;
+        });
+        EXPECT_THAT(said, ElementsAre("THE LOG HOLDS NO DEALS, SO NOTHING WAS CHANGED\rAND .\\Backup\\ORVLOG.mdb IS "
+                                      "KEPT AS IT WAS.\rTO USE THE BACKUP, PUT IT IN THE\rPLACE OF .\\ORVLOG.MDB."));
+        EXPECT_TRUE(readFile(backupFile) == backup);
+        EXPECT_TRUE(readFile(DbPath) == emptyLog);
+    }
+
+    // A backup without deals holds nothing to lose.
+    SoleAccess(DbPath).copyTo(backupFile);
+    rebuild(Date(2000, 1, 1));
+    EXPECT_THAT(failures, ElementsAre());
+}
+
 TEST_F(LogMaintenance, RetryRepeatsTheFailedStepAndGivingUpLeavesALog) {
     logSale("A", "OLD", "12/31/1999");
     logSale("B", "NEW");

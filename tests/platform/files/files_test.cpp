@@ -67,6 +67,14 @@ TEST_F(Files, AFailedReplaceKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("../DEALS"), {}), 1);
 }
 
+TEST_F(Files, AReplaceThatDropsAFileFirstKeepsItWhenTheReplaceCannotBeDone) {
+    replaceFile("INDEX", "old index");
+    makeFolder("DATA");
+    EXPECT_TRUE(raises(ErrorCode::PathAccess, [] { replaceFileDroppingFirst("DATA", "new data", "INDEX"); }));
+    EXPECT_EQ(readFile("INDEX"), "old index");
+    EXPECT_TRUE(folderExists("DATA"));
+}
+
 TEST_F(Files, AKilledWriterLeavesTheOldOrTheNewFile) {
     const std::string first(500'000, 'a');
     const std::string second(300'000, 'b');

@@ -238,5 +238,28 @@ TEST_F(InventoryFile, ACopyThatARebuildLeftGoesUnlessItCannotBeToldWhichFileHold
     EXPECT_THAT(openInventory().rows(), ElementsAre(vehicle("A1")));
 }
 
+TEST_F(InventoryFile, ARebuildOffersBesideADamagedInventoryOnlyACopyThatHoldsUnits) {
+    const std::string unreadableCopy =
+        "\r\rVEQDATAO.mdb IS LEFT FROM A REBUILD\rTHAT DID NOT FINISH, AND MAY HOLD\rTHE ONLY COPY OF THE UNITS, "
+        "BUT\rIT CANNOT BE READ EITHER. HAVE\rBOTH FILES REPAIRED.";
+    stockOneVehicle();
+    const std::string sound = readFile(DbPath);
+    const std::string damaged = "SQLite format 3 is no more" + sound.substr(26);
+    const std::pair<std::string, std::string> copiesAndAdvice[] = {
+        {damaged, unreadableCopy},
+        {std::string(5000, 'x'), unreadableCopy},
+        {"", ""},
+    };
+    replaceFile(DbPath, damaged);
+    for (const auto& [copy, advice] : copiesAndAdvice) {
+        replaceFile("VEQDATAO.mdb", copy);
+        EXPECT_THAT(
+            rebuildInventory(),
+            says("Unrecognized database format: .\\VEQDATA.mdb\rDatabase .\\VEQDATA.mdb NOT REPAIRED" + advice));
+        EXPECT_TRUE(readFile("VEQDATAO.mdb") == copy);
+        EXPECT_TRUE(readFile(DbPath) == damaged);
+    }
+}
+
 }  // namespace
 }  // namespace office::veq
