@@ -35,7 +35,7 @@ bool saveList(std::string_view path, const List& list, const std::string& loaded
 void takeCodeFromMenuName(Company& company) {
     std::string& menuName = company[Company::MenuName];
     const std::string code = left(trimRight(after(menuName, "-")), financeCodeLength);
-    menuName = before(menuName, "-");
+    menuName = menuNameWithoutCode(menuName);
     if (!code.empty()) company[Company::FinanceCode] = code;
 }
 
@@ -87,6 +87,43 @@ Message menuNameTaken(CompanyKind kind, std::string_view listed) {
     const char* company = kind == CompanyKind::Lessor ? "lessor" : "finance company";
     return {.text = "Another " + std::string(company) + " is listed as " + trimRight(listed) +
                     ", and the deal desk would give its values for both.\r\rGive this one a menu name of its own.",
+            .icon = Icon::Exclamation};
+}
+
+std::vector<Companies> companiesSharingMenuNames(const Companies& companies) {
+    std::vector<Companies> groups;
+    std::vector<bool> grouped(companies.size());
+    for (std::size_t first = 0; first < companies.size(); ++first) {
+        Companies group;
+        for (std::size_t other = first + 1; other < companies.size(); ++other) {
+            if (grouped[other] ||
+                !isSameMenuName(companies[first][Company::MenuName], companies[other][Company::MenuName]))
+                continue;
+            if (group.empty()) group.push_back(companies[first]);
+            group.push_back(companies[other]);
+            grouped[other] = true;
+        }
+        if (!group.empty()) groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+Message menuNamesShared(CompanyKind kind, const std::vector<Companies>& groups) {
+    const auto describe = [](const Company& company) {
+        std::string described = isBlank(company[Company::Name]) ? "no actual name" : trimRight(company[Company::Name]);
+        if (!isBlank(company[Company::FinanceCode])) described += ", code " + trimRight(company[Company::FinanceCode]);
+        return described;
+    };
+    std::string shared;
+    for (const Companies& group : groups) {
+        shared += "\r" + trimRight(menuNameWithoutCode(group.front()[Company::MenuName])) + ": ";
+        for (const Company& company : group) shared += (&company == &group.front() ? "" : "; ") + describe(company);
+    }
+    const char* companies = kind == CompanyKind::Lessor ? "lessors" : "finance companies";
+    return {.text = "These " + std::string(companies) +
+                    " share a menu name, and the deal desk would give the first one's values for each of them, so "
+                    "nothing was saved.\r" +
+                    shared + "\r\rEdit one of each and give it a menu name of its own, then Save and Exit again.",
             .icon = Icon::Exclamation};
 }
 

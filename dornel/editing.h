@@ -40,4 +40,10 @@ std::string_view listName(CompanyKind kind);
 /// Why a company cannot be stored under the menu name of one already listed as `listed`.
 Message menuNameTaken(CompanyKind kind, std::string_view listed);
 
+/// The companies that share a menu name with another (`isSameMenuName`), a group for each name, in the list's order.
+/// A list that two programs of one bank came in as "FIRST BANK-FB1" and "FIRST BANK-FB2" opens with two of them.
+std::vector<Companies> companiesSharingMenuNames(const Companies& companies);
+/// Why a list with such groups was not saved, and how to go on.
+Message menuNamesShared(CompanyKind kind, const std::vector<Companies>& groups);
+
 }  // namespace office::dornel

@@ -145,8 +145,12 @@ void writeSalespeople(const Names& salespeople) {
     replaceFile(salespersonFile, contentOf(salespeople));
 }
 
+std::string menuNameWithoutCode(std::string_view menuName) {
+    return before(menuName, "-");
+}
+
 bool isSameMenuName(std::string_view menuName, std::string_view other) {
-    return trimRight(before(menuName, "-")) == trimRight(before(other, "-"));
+    return trimRight(menuNameWithoutCode(menuName)) == trimRight(menuNameWithoutCode(other));
 }
 
 }  // namespace office::dornel

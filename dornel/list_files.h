@@ -102,6 +102,9 @@ void writeCompanies(std::string_view path, const Companies& companies);
 void writeServiceContracts(const ServiceContracts& contracts);
 void writeSalespeople(const Names& salespeople);
 
+/// A stored menu name up to its first "-", where a finance code may follow; its own trailing blanks stay.
+std::string menuNameWithoutCode(std::string_view menuName);
+
 /// Whether two menu names name one company. The editor lists a name without the code after its "-", and the desk
 /// finds a company by its name without trailing blanks, so two that differ only there would both get one's values.
 bool isSameMenuName(std::string_view menuName, std::string_view other);

@@ -16,6 +16,8 @@ public:
     /// No company: a new one.
     void open(CompanyKind kind, const std::optional<Company>& company);
     Company company() const;
+    /// A listed company whose boxes still hold what they were opened with.
+    bool isAsOpened() const { return committed_ && company() == *committed_; }
     void focusMenuName() { txtFinCo[Company::MenuName].setFocus(); }
     /// Once the panel has been scaled.
     void placeRule();

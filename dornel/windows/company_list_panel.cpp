@@ -1,5 +1,6 @@
 #include "dornel/windows/company_list_panel.h"
 
+#include "platform/forms/message_box.h"
 #include "platform/forms/screen.h"
 #include "platform/runtime/text.h"
 
@@ -23,6 +24,10 @@ bool CompanyListPanel::SaveFinCo() const {
     Companies listed;
     for (int index = 0; index < lstFinCo.count(); ++index) listed.push_back(rows_.at(lstFinCo.itemData(index)));
     if (listed.empty()) return false;
+    if (const auto shared = companiesSharingMenuNames(listed); !shared.empty()) {
+        showMessage(menuNamesShared(kind_, shared));
+        return false;
+    }
     return toldIfRefused(saveCompanies(kind_, listed, loaded_), listName(kind_));
 }
 

@@ -14,7 +14,8 @@ public:
 
     /// Both raise, and leave the table as it is, when the file cannot be used.
     void LoadFinCo(CompanyKind kind);
-    /// False: the table is empty, or another user has changed the file since it was loaded; the file was left alone.
+    /// False: the table is empty, two of its companies share a menu name (which the user is told), or another user has
+    /// changed the file since it was loaded; the file was left alone.
     [[nodiscard]] bool SaveFinCo() const;
 
     CompanyKind kind() const { return kind_; }

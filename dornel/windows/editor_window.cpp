@@ -69,6 +69,9 @@ void frmDornel::connectCompanies() {
     });
     companyList_.cmdExit.onClick("", [this] { exitWithoutSaving(); });
     companyEdit_.cmdExit.onClick("", [this] {
+        // A company only looked at goes back as it came, even when the list came with another of its menu name: the
+        // save names those.
+        if (companyEdit_.isAsOpened()) return showPanel(companyList_, companyListShare.place());
         if (const auto taken = companyList_.nameTakenBy(companyEdit_.company())) {
             showMessage(menuNameTaken(companyList_.kind(), *taken));
             return companyEdit_.focusMenuName();

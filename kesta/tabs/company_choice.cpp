@@ -11,7 +11,9 @@ using dornel::Company;
 
 const Company* findCompany(const dornel::Companies& companies, const std::string& name) {
     const auto wholeName = [](const Company& company) { return trimRight(company[Company::MenuName]); };
-    const auto withoutCode = [](const Company& company) { return trimRight(before(company[Company::MenuName], "-")); };
+    const auto withoutCode = [](const Company& company) {
+        return trimRight(dornel::menuNameWithoutCode(company[Company::MenuName]));
+    };
     auto match = std::ranges::find(companies, name, wholeName);
     if (match == companies.end()) match = std::ranges::find(companies, name, withoutCode);
     return match == companies.end() ? nullptr : &*match;

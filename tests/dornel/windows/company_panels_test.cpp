@@ -4,6 +4,7 @@ namespace office::dornel {
 namespace {
 
 using enum Company::Value;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -132,6 +133,40 @@ TEST_F(CompanyPanels, AMenuNameThatIsListedAlreadyIsRefused) {
     type("Lessor");
     expectMessage(HasSubstr("Another lessor is listed as Lessor"), "Dornel");
     press("Alt+X");
+}
+
+TEST_F(CompanyPanels, CompaniesThatOpenUnderOneMenuNameAreNamedAtTheSaveAndNeverWrittenSo) {
+    press("Alt+X");
+    for (const auto& [kind, table, companies] :
+         {std::tuple{CompanyKind::Finance, ListTable::FinanceCompanies, "finance companies"},
+          std::tuple{CompanyKind::Lessor, ListTable::Lessors, "lessors"}}) {
+        const std::string_view file = companyFile(kind);
+        writeCompanies(file, {company("FIRST BANK-FB1"), company("FIRST BANK-FB2"), company("Zeta")});
+        const std::string stored = readFile(file);
+        open(table);
+        EXPECT_THAT(items("lstFinCo"), ElementsAre("FIRST BANK", "FIRST BANK", "Zeta"));
+
+        edit("FIRST BANK");
+        press("Alt+X");
+        EXPECT_EQ(panel(), listPanel);
+
+        expectMessage(
+            AllOf(StartsWith("These " + std::string(companies) + " share a menu name"),
+                  HasSubstr("\rFIRST BANK: F1, code FB1; F1, code FB2\r"), HasSubstr("give it a menu name of its own")),
+            "Dornel");
+        press("Alt+S");
+        EXPECT_EQ(panel(), listPanel);
+        EXPECT_EQ(readFile(file), stored);
+
+        edit("FIRST BANK");
+        fill(box(MenuName), "FIRST BANK 1");
+        press("Alt+X Alt+S");
+        EXPECT_EQ(panel(), menuPanel);
+        const Companies saved = readCompanies(file).list;
+        ASSERT_EQ(saved.size(), 3);
+        EXPECT_EQ(saved[0][MenuName] + saved[0][FinanceCode], "FIRST BANKFB2");
+        EXPECT_EQ(saved[1][MenuName] + saved[1][FinanceCode], "FIRST BANK 1FB1");
+    }
 }
 
 TEST_F(CompanyPanels, AnEmptyListIsNotSaved) {
