@@ -24,6 +24,8 @@ public:
     /// For its LostFocus.
     bool unchanged(const Control& box) const;
     const std::string& textBefore() const { return before_; }
+    /// The box entered last.
+    const Control* box() const { return box_; }
     /// Answers whether the box is unchanged, having given it back the text that it had before it was entered.
     bool putBack(Control& box) const;
 

@@ -34,6 +34,8 @@ public:
     /// At once, when the text really changes.
     Event<> onChange;
     Event<> onMouseDown;
+    /// Tab or Shift+Tab is about to move the focus on from this control, which has it: the user's key in it.
+    Event<> onTabbedOut;
 
     const std::string& name() const { return state_.name; }
     Window& window() const { return *window_; }

@@ -123,7 +123,8 @@ bool Keyboard::navigate(Window& window, const QKeyEvent& event, const Key& key) 
     if (key.code == keys::tab) {
         const int step = key.shift & keys::shift ? -1 : 1;
         if (!(key.shift & keys::ctrl)) {
-            Focus::instance().moveOn(window, step);
+            if (Control* from = window.activeControl()) from->onTabbedOut.raise();
+            if (window.shown()) Focus::instance().moveOn(window, step);
         } else if (auto* tabs = firstUsable<TabControl>(window, [](const TabControl&) { return true; })) {
             tabs->turn(step);
         }

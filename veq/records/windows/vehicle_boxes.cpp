@@ -27,6 +27,11 @@ void VehicleBoxes::add(TextBox& box, const std::string& field, Entry entry, cons
         onKeyDown.raise(key);
         if (key.code != 0 && placed_ == &box) enterForTheUser(box, entry);
     });
+    // Tab is the keyboard's way on from the box that the window placed the focus in, so it enters that box as a
+    // click does: a date box shows the date that it proposes as it is left.
+    box.onTabbedOut(trap, [this, &box, entry] {
+        if (placed_ == &box) enterForTheUser(box, entry);
+    });
     box.onKeyPress(trap, [this, &box, entry](int& keyAscii) { filterKey(box, entry, keyAscii); });
     box.onLostFocus(trap, [this, &box, entry] { leave(box, entry); });
 }
@@ -37,6 +42,7 @@ void VehicleBoxes::bindTo(DataControl& data) {
         placed_ = data.window().activeControl();
         typedIn_.clear();
         proposedOver_.clear();
+        keyTyped_ = false;
     });
     passing_.follow(data);
     for (const auto& [field, box] : boxes_) data.bind(box, field, captions_.at(field));
@@ -70,6 +76,7 @@ std::optional<std::string> VehicleBoxes::untypedDate(const std::string& date,
 
 void VehicleBoxes::enter(TextBox& box, Entry entry) {
     passing_.entering(box);
+    keyTyped_ = false;
     // Entering an empty amount or date fills it in, which must not happen to every vehicle that is merely looked at.
     if (placed_ == &box || !editable()) return;
     if (const auto text = textOnFocus(entry, box.text(), veqMain().TodayDate)) {
@@ -89,16 +96,18 @@ void VehicleBoxes::enterForTheUser(TextBox& box, Entry entry) {
 void VehicleBoxes::filterKey(const Control& box, Entry entry, int& keyAscii) {
     if (!editable()) {
         keyAscii = 0;
-    } else if (takesKey(entry, keyAscii) && keyAscii >= ' ') {
-        // A date typed over the one that its box proposed leaves the same text, but was typed all the same.
-        typedIn_.insert(&box);
+    } else if (takesKey(entry, keyAscii) && keyAscii >= ' ' && &box == passing_.box()) {
+        keyTyped_ = true;
     }
 }
 
 void VehicleBoxes::leave(TextBox& box, Entry entry) {
     if (placed_ == &box) placed_ = nullptr;
     if (!editable()) return;
-    if (passing_.unchanged(box)) return keepAsItWas(box, entry);
+    if (passing_.unchanged(box)) {
+        if (isDateTypedOverProposal(box, entry)) typedIn_.insert(&box);
+        return keepAsItWas(box, entry);
+    }
 
     typedIn_.insert(&box);
     Messages messages;
@@ -106,6 +115,12 @@ void VehicleBoxes::leave(TextBox& box, Entry entry) {
     if (text != box.text()) box.setText(text);
     showMessages(messages);
     onCompleted.raise(box);
+}
+
+/// A box left with the text that it had when entered was not typed in, whichever keys were pressed, but for a date
+/// typed over the one that its box proposed: that leaves the same text, and was typed all the same.
+bool VehicleBoxes::isDateTypedOverProposal(const TextBox& box, Entry entry) const {
+    return entry == Entry::CostDate && keyTyped_ && box.text() != passing_.textBefore();
 }
 
 /// The box keeps its stored value, and shows it again. A date that entering proposed stays in view, though: the

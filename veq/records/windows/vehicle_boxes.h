@@ -50,6 +50,7 @@ private:
     void enterForTheUser(TextBox& box, Entry entry);
     void filterKey(const Control& box, Entry entry, int& keyAscii);
     void leave(TextBox& box, Entry entry);
+    bool isDateTypedOverProposal(const TextBox& box, Entry entry) const;
     void keepAsItWas(TextBox& box, Entry entry);
 
     std::map<std::string, Control&> boxes_;
@@ -61,10 +62,12 @@ private:
     /// key in it.
     const Control* placed_ = nullptr;
     PassingThrough passing_;
-    /// Since the vehicle was shown: the boxes that were typed in, whether or not their text changed, and the date
-    /// boxes left showing the date that entering proposed, with the text that each held before.
+    /// Since the vehicle was shown: the boxes that were typed in, and the date boxes left showing the date that
+    /// entering proposed, with the text that each held before.
     std::set<const Control*> typedIn_;
     std::map<const Control*, std::string> proposedOver_;
+    /// A character went into the box that was entered last, since it was entered.
+    bool keyTyped_ = false;
 };
 
 }  // namespace office::veq

@@ -416,6 +416,7 @@ TEST_F(RecordWindow, TheUsersFirstClickOrKeyInTheBoxThatTheCostPageFocusedEnters
         {"a click, then a date typed over the one proposed", [] { click("txtOCDate"), type("3/2/24"); }, "03/02/2024"},
         {"a key that types", [] { type("3/1/24"); }, "03/01/2024"},
         {"a key that types nothing", [&] { press("Enter"), proposed(); }, "03/15/2024"},
+        {"Tab, the keyboard's way on from it", [] {}, "03/15/2024"},
     };
     for (const auto& [what, enter, stored] : cases) {
         SCOPED_TRACE(what);
@@ -470,6 +471,30 @@ TEST_F(RecordWindow, OnlyALineTypedInKeepsTheDateThatItsBoxProposed) {
         "A1",
         {{"OrigDate", "03/15/2024"}, {"OrigAmt", "4000.00"}, {"CostDate1", "03/15/2024"}, {"CostDesc1", "Tyres"}});
     expectStored("B2", {{"CostDate1", ""}, {"CostDate2", "03/15/2024"}, {"CostDesc2", "Wheels"}});
+}
+
+TEST_F(RecordWindow, AKeyTypedAndErasedOrATextTypedOverWithItselfIsNoTypingInItsLine) {
+    stock("A1", {{"CostDate1", "01/05/2024"},
+                 {"CostDesc2", "TIRES"},
+                 {"CostAmt2", "100.00"},
+                 {"CostDesc3", "WASH"},
+                 {"Invoice", "100.00"}});
+    start();
+    press("Alt+C");
+    click("txtCostDesc[0]");
+    type("X");
+    press("Backspace");
+    click("txtCostDate[2]");
+    EXPECT_EQ(text("txtCostDate[2]"), "03/15/2024");
+    press("Tab");
+    type("WASH");
+    click("txtCost[1]");
+    type("150");
+    press("Tab");
+    closeWindow();
+    expectStored("A1",
+                 {{"CostDate1", "01/05/2024"}, {"CostAmt2", "150.00"}, {"CostDesc3", "WASH"}, {"Invoice", "150.00"}});
+    EXPECT_TRUE(openInventory().find({"StkNbr", Is::Equal, "A1"}).value()["CostDate3"].isNull());
 }
 
 TEST_F(RecordWindow, ABoxLeftWithTheTextItHadChangesNothingWhicheverKeysWerePressed) {
