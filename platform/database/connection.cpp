@@ -73,13 +73,13 @@ void Connection::execute(const std::string& script) {
     check(sqlite3_exec(handle_.get(), script.c_str(), nullptr, nullptr, nullptr));
 }
 
-void Connection::transaction(const std::function<void()>& writes, WriteLock lock) {
+void Connection::transaction(const std::function<void()>& writes, KeepOut keepOut) {
     if (inTransaction_) {
         requireLiveTransaction();
         writes();
         return;
     }
-    execute(lock == WriteLock::AtOnce ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
+    execute(keepOut == KeepOut::WritersAndReaders ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
     inTransaction_ = true;
     transactionEndedBy_.reset();
     try {

@@ -25,9 +25,10 @@ namespace office {
 
 using CompiledStatement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-/// When a transaction takes the file's write lock. SQLite's rollback journal lets readers on until the commit, which
-/// then waits for them; a transaction that changes something outside the file must wait for them before it does.
-enum class WriteLock { AtCommit, AtOnce };
+/// Whom a transaction keeps out of the file from its begin. Other writers always: none comes between its begin and its
+/// commit. SQLite's rollback journal lets readers on until the commit, which then waits for them; a transaction that
+/// changes something outside the file must wait for them before it does, and so keeps them out from its begin.
+enum class KeepOut { Writers, WritersAndReaders };
 
 class Connection {
 public:
@@ -43,7 +44,7 @@ public:
     /// Runs statements that take no values and give no rows.
     void execute(const std::string& script);
     /// All of `writes` or none. Inside a transaction it joins that one.
-    void transaction(const std::function<void()>& writes, WriteLock lock = WriteLock::AtCommit);
+    void transaction(const std::function<void()>& writes, KeepOut keepOut = KeepOut::Writers);
 
 private:
     friend class Statement;

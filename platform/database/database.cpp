@@ -95,7 +95,7 @@ void Database::batch(const std::function<void()>& writes) {
 }
 
 void Database::batchAlone(const std::function<void()>& writes) {
-    connection_->transaction(writes, WriteLock::AtOnce);
+    connection_->transaction(writes, KeepOut::WritersAndReaders);
 }
 
 bool Database::recreateIfEmpty() {

@@ -4,18 +4,12 @@
 
 #include <cerrno>
 #include <string>
-#include <thread>
-#include <utility>
 
 #include "platform/files/paths.h"
 #include "platform/runtime/text.h"
 
 namespace office {
 namespace {
-
-using namespace std::chrono_literals;
-
-std::chrono::milliseconds lockTimeout = 5s;
 
 std::string lockFileOf(std::string_view databasePath) {
     return nativePath(folderOf(databasePath) + '.' + upper(fileNameOf(databasePath)) + ".lock");
@@ -33,17 +27,6 @@ FileLock::FileLock(std::string_view databasePath, Mode mode)
         if (mode == Mode::Exclusive) throw RuntimeError(ErrorCode::DatabaseInUse, databasePath);
         if (!waitForLock(firstTry)) throw RuntimeError(ErrorCode::DatabaseLocked, databasePath);
     }
-}
-
-std::chrono::milliseconds setLockTimeout(std::chrono::milliseconds timeout) {
-    return std::exchange(lockTimeout, timeout);
-}
-
-bool waitForLock(std::chrono::steady_clock::time_point firstTry) {
-    if (std::chrono::steady_clock::now() - firstTry >= lockTimeout) return false;
-    // Short, to catch the gap between two batches of another program's import.
-    std::this_thread::sleep_for(1ms);
-    return true;
 }
 
 }  // namespace office

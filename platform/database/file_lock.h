@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/files/descriptor.h"
+#include "platform/files/lock_wait.h"
 
 namespace office {
 
@@ -25,11 +26,5 @@ public:
 private:
     Descriptor file_;
 };
-
-/// How long to wait for another program's write or rebuild. A few seconds, unless a test sets it. Answers the time that
-/// it replaces.
-std::chrono::milliseconds setLockTimeout(std::chrono::milliseconds timeout);
-/// Pauses before another try at a lock. Answers false instead when the time since `firstTry` is up.
-bool waitForLock(std::chrono::steady_clock::time_point firstTry);
 
 }  // namespace office

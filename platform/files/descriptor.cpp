@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 
 #include "platform/files/file_system.h"
+#include "platform/files/lock_wait.h"
 #include "platform/files/paths.h"
 
 namespace office {
@@ -105,15 +107,12 @@ void Descriptor::flushToDisk() const {
 }
 
 void Descriptor::lockExclusively() const {
-    constexpr int attempts = 500;
-    constexpr useconds_t pause = 10'000;
     struct flock wholeFile = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (fcntl(handle_, F_OFD_SETLK, &wholeFile) == 0) return;
+    const auto firstTry = std::chrono::steady_clock::now();
+    while (fcntl(handle_, F_OFD_SETLK, &wholeFile) != 0) {
         check(errno == EAGAIN || errno == EACCES);
-        usleep(pause);
+        if (!waitForLock(firstTry)) throw RuntimeError(ErrorCode::FileAlreadyOpen, path_);
     }
-    throw RuntimeError(ErrorCode::FileAlreadyOpen, path_);
 }
 
 void Descriptor::check(bool succeeded) const {
