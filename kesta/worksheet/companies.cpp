@@ -21,8 +21,9 @@ std::string unlessPlaceholder(std::string_view text, std::string_view placeholde
 
 }  // namespace
 
-void raiseOfferedListFailure(const dornel::Reading<dornel::Companies>& companies) {
+void raiseOfferedListFailure(const dornel::Reading<dornel::Companies>& companies, ToldDamage& told) {
     if (!companies.failure || !companies.restLeftOut) return companies.raiseFailure();
+    if (!told.isNew(*companies.failure)) return;
     const char* offered = companies.list.empty()
                               ? "No company is offered: all of them were left out."
                               : "Only the companies before that line are offered; the rest were left out.";
@@ -58,13 +59,13 @@ bool hasNoLessor(const Deal& deal) {
     return deal.LseRate == 0 && isBlank(deal.LseCo.Name);
 }
 
-void FindDefaultFinCo(Deal& deal, Messages& messages) {
+void FindDefaultFinCo(Deal& deal, ToldDamage& told, Messages& messages) {
     const auto failure = failureOf([&] {
         const auto lessors = dornel::readCompanies(dornel::lessorFile);
         const auto marked = std::ranges::find_if(lessors.list, isDefault);
         if (marked != lessors.list.end()) return takeLessor(*marked, deal);
         if (!lessors.list.empty()) takeLessor(lessors.list.back(), deal);
-        raiseOfferedListFailure(lessors);
+        raiseOfferedListFailure(lessors, told);
     });
     if (failure) messages.push_back(errorMessage("FIND DEFAULT FINCO", *failure));
 }

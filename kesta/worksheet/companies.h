@@ -2,6 +2,8 @@
 
 // From the list files' entries to the deal.
 
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "dornel/list_files.h"
@@ -10,9 +12,20 @@
 
 namespace office::kesta {
 
+/// The damaged company lines that a desk has told of. The lessors are read at start and again at the first switch to
+/// the lease screen, and a line left out is said once.
+class ToldDamage {
+public:
+    /// Whether the failure has yet to be told; once asked, it has been.
+    bool isNew(const RuntimeError& failure) { return told_.insert(failure.description()).second; }
+
+private:
+    std::set<std::string> told_;
+};
+
 /// Raises the failure of a company list that the desk offers as far as it could be read, saying so where companies
-/// after a damaged one are left out.
-void raiseOfferedListFailure(const dornel::Reading<dornel::Companies>& companies);
+/// after a damaged one are left out, unless that damage has been told.
+void raiseOfferedListFailure(const dornel::Reading<dornel::Companies>& companies, ToldDamage& told);
 
 /// The company's twenty address and number values.
 FinCoRec addressesOf(const dornel::Company& company);
@@ -24,7 +37,7 @@ void takeLessor(const dornel::Company& lessor, Deal& deal);
 /// A rate of 0 alone does not say so: a lessor may offer one.
 bool hasNoLessor(const Deal& deal);
 /// Takes the first lessor of the list file that is marked as the default, else its last.
-void FindDefaultFinCo(Deal& deal, Messages& messages);
+void FindDefaultFinCo(Deal& deal, ToldDamage& told, Messages& messages);
 
 /// Whether the lessor leaves the customer's miles as typed; the others start them at their maximum.
 bool keepsCustomerMiles(const Deal& deal);

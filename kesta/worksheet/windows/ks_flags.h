@@ -3,6 +3,7 @@
 #include "kesta/foundation/deal.h"
 #include "kesta/foundation/dealer.h"
 #include "kesta/foundation/settings.h"
+#include "kesta/worksheet/companies.h"
 
 namespace office::kesta {
 
@@ -20,6 +21,7 @@ struct DeskState {
     int ErrNum = 0;
     /// Whether the vehicle and trade tabs show their first vehicle or their second.
     bool ShowSale1 = false, ShowTrade1 = false;
+    ToldDamage toldDamage;
 };
 
 /// Only windows reach for this; rules are handed what they need. `KSFlags = {}` gives a desk that has just started.

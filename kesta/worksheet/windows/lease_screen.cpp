@@ -88,7 +88,7 @@ void LeaseScreen::takeOver() {
     showEntry(box::DealDate);
     if (!hasNoLessor(KSFlags.deal)) return;
     Messages messages;
-    FindDefaultFinCo(KSFlags.deal, messages);
+    FindDefaultFinCo(KSFlags.deal, KSFlags.toldDamage, messages);
     showMessages(messages);
     UpdateLseFinCo();
 }

@@ -31,7 +31,7 @@ void UpdateLien(std::string_view path, CompanyPicker& picker) {
     if (!ExistFile(path)) return;
     const auto companies = dornel::readCompanies(path);
     picker.offer(companies.list);
-    raiseOfferedListFailure(companies);
+    raiseOfferedListFailure(companies, KSFlags.toldDamage);
 }
 
 void UpdateSM(const Screens& screens) {

@@ -28,6 +28,7 @@ protected:
     ScratchOffice office;
     Deal deal;
     Settings settings;
+    ToldDamage told;
     Messages messages;
 };
 
@@ -70,18 +71,18 @@ TEST_F(WorksheetRules, TheDefaultLessorIsTheFirstMarkedOneElseTheLast) {
     marked[Company::MaxMiles] = "1250.5";
     marked[Company::FinanceCode] = "ABCD";
     dornel::writeCompanies(dornel::lessorFile, {lessor("FIRST", "STDd"), marked, lessor("THIRD", "STDD")});
-    FindDefaultFinCo(deal, messages);
+    FindDefaultFinCo(deal, told, messages);
     EXPECT_EQ(deal.LseCo, (FinCoRec{.Name = "SECOND", .TtlCity = "ANYTOWN", .SecZipExt = "1234"}));
     EXPECT_EQ(deal.LseMaxMiles, 1250);
     EXPECT_EQ(deal.LseOrvCd, "ABC");
 
     dornel::writeCompanies(dornel::lessorFile, {lessor("FIRST", "STDN"), lessor("LAST", "KEYN")});
-    FindDefaultFinCo(deal, messages);
+    FindDefaultFinCo(deal, told, messages);
     EXPECT_EQ(deal.LseCo.Name, "LAST");
     EXPECT_THAT(messages, IsEmpty());
 
     deleteFile(dornel::lessorFile);
-    FindDefaultFinCo(deal, messages);
+    FindDefaultFinCo(deal, told, messages);
     EXPECT_EQ(deal.LseCo.Name, "LAST");
     EXPECT_THAT(messages, ElementsAre(Field(&Message::title, "FIND DEFAULT FINCO")));
 }
@@ -92,10 +93,20 @@ TEST_F(WorksheetRules, ALessorLineWithoutItsValuesEndsTheSearchForTheDefaultAndS
     // The marked lessor's line loses its last value.
     file.erase(file.rfind(','), file.rfind('\r') - file.rfind(','));
     replaceFile(dornel::lessorFile, file);
-    FindDefaultFinCo(deal, messages);
+    FindDefaultFinCo(deal, told, messages);
     EXPECT_EQ(deal.LseCo.Name, "FIRST");
     EXPECT_THAT(messages, ElementsAre(AllOf(Field(&Message::title, "FIND DEFAULT FINCO"),
+                                            Field(&Message::text, HasSubstr("Line 3 of LFINCO.TXT")),
                                             Field(&Message::text, HasSubstr("the rest were left out")))));
+
+    // Said once; other damage is news.
+    FindDefaultFinCo(deal, told, messages);
+    EXPECT_EQ(messages.size(), 1);
+    const std::string lessorLines = file.substr(file.find('\n') + 1);
+    replaceFile(dornel::lessorFile, "3\r\n" + lessorLines.substr(0, lessorLines.find('\n') + 1) + lessorLines);
+    FindDefaultFinCo(deal, told, messages);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_THAT(messages.back().text, HasSubstr("Line 4 of LFINCO.TXT"));
 }
 
 TEST_F(WorksheetRules, ServiceTermsAreSplitAtTheirFirstSlashAndNoMilesAreLeftOver) {

@@ -107,6 +107,9 @@ TEST_F(WorksheetTest, ACompanyLineWithAValueMissingEndsTheCompaniesOffered) {
     start();
     EXPECT_THAT(items("lstFinCo"), ElementsAre("FIRST BANK"));
     EXPECT_THAT(items("lstLseFinCo"), IsEmpty());
+    // The search for the default lessor meets the same line, which has been told of.
+    press("Alt+L");
+    EXPECT_TRUE(control("txtLseFinCo").visible());
 }
 
 TEST_F(WorksheetTest, SideTabsTakeTheFocusAndTheDealIsPricedOnTheWayBack) {
