@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -186,22 +187,38 @@ FileContent readFileIfAny(std::string_view path) {
     return content;
 }
 
+namespace {
+
+/// The suite path of the file that `path` leads to through any links; `path` itself where it is no link, or leads
+/// nowhere.
+std::string throughLinks(std::string_view path) {
+    const std::string native = nativePath(path);
+    Status status{};
+    if (lstat(native.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return std::string(path);
+    std::error_code failure;
+    const std::filesystem::path linked = std::filesystem::canonical(native, failure);
+    return failure ? std::string(path) : suitePath(linked.string());
+}
+
+}  // namespace
+
 bool replaceFileIfUnchanged(std::string_view path, std::string_view content, const FileContent& expected) {
-    const std::string target = nativePath(path);
+    // A name that is a link stays one: its file is replaced, from a draft in that file's own folder.
+    const std::string file = throughLinks(path);
+    const std::string target = nativePath(file);
     const auto old = nativeStatus(target);
     if (old.has_value() != expected.has_value()) return false;
     if (!old) return createFile(path, content);
     check(access(target.c_str(), W_OK), path);
 
-    DraftFile draft(path, 0666);
+    DraftFile draft(file, 0666);
     writeDraft(draft, content, old);
     for (int attempt = 0; attempt < mostReplacedMeanwhile; ++attempt) {
         std::optional<Descriptor> current;
         if (!openIfAny(current, target, path)) return false;
         current->lockExclusively();
-        // Another writer may have renamed its draft over the file while this one waited for the lock. A name that is a
-        // link was opened through it, and is replaced by the draft as replaceFile replaces it.
-        if (!isNamed(current->handle(), target, Links::Followed)) continue;
+        // Another writer may have renamed its draft over the file while this one waited for the lock.
+        if (!isNamed(current->handle(), target)) continue;
         if (current->read(std::string::npos) != *expected) return false;
         check(std::rename(draft.nativePath().c_str(), target.c_str()), path);
         tookName(draft, target);

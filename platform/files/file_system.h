@@ -43,6 +43,7 @@ void replaceFileDroppingFirst(std::string_view path, std::string_view content, s
 /// Replaces the file as replaceFile does, but only while it still holds `expected` (none: while there is no file),
 /// and answers whether it did. The file is locked from the last look at it to the rename, so that two writers who
 /// both replace it this way never both replace the same content; a writer that takes no lock can still come between.
+/// A name that is a symbolic link stays one, and the file that it leads to is replaced.
 bool replaceFileIfUnchanged(std::string_view path, std::string_view content, const FileContent& expected);
 /// Replaces `target` as replaceFile does.
 void copyFile(std::string_view source, std::string_view target);

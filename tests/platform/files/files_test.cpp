@@ -176,14 +176,17 @@ TEST_F(Files, AConditionalReplaceWritesOnlyOverTheContentItWasGiven) {
     EXPECT_EQ(readFile(list), "mine");
 }
 
-TEST_F(Files, AConditionalReplaceOfANameThatIsALinkReplacesItAsAPlainReplaceDoes) {
+TEST_F(Files, AConditionalReplaceOfANameThatIsALinkReplacesTheFileThatItLeadsTo) {
     replaceFile("..\\DEALS\\L.TXT", "old");
-    std::filesystem::create_symlink("L.TXT", office.root() + "/DEALS/LINKED.TXT");
+    const std::string link = office.root() + "/KS/LINKED.TXT";
+    std::filesystem::create_symlink("../DEALS/L.TXT", link);
 
-    EXPECT_TRUE(replaceFileIfUnchanged("..\\DEALS\\LINKED.TXT", "mine", "old"));
-    EXPECT_EQ(readFile("..\\DEALS\\LINKED.TXT"), "mine");
-    EXPECT_FALSE(replaceFileIfUnchanged("..\\DEALS\\LINKED.TXT", "again", "old"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(office.root() + "/DEALS"), {}), 2);
+    EXPECT_TRUE(replaceFileIfUnchanged("LINKED.TXT", "mine", "old"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile("..\\DEALS\\L.TXT"), "mine");
+    EXPECT_FALSE(replaceFileIfUnchanged("LINKED.TXT", "again", "old"));
+    EXPECT_EQ(readFile("LINKED.TXT"), "mine");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(office.root() + "/DEALS"), {}), 1) << "no draft left";
 }
 
 TEST_F(Files, WritersThatEachReplaceWhatTheyReadLoseNoneOfTheOthers) {
