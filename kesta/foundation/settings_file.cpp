@@ -151,27 +151,44 @@ void lockDescribedRows(DefaultAddOns& rows) {
     for (DefaultAddOn& row : rows) row.Lock = !isBlank(row.Desc);
 }
 
+/// What can be read of the file. Raises, once `settings` hold it, for an item that does not hold its value.
+void readSettings(ItemReader file, Settings& settings) {
+    settings = builtInSettings();
+    SettingsReader reader(file, settingsFile);
+    walkSettings(settings, reader);
+    lockDescribedRows(settings.DefAdd);
+    lockDescribedRows(settings.DefLseAdd);
+    splitLuxTaxText(settings);
+    reader.raiseDamage();
+}
+
+std::string contentOf(const Settings& settings) {
+    LayoutWriter file;
+    walkSettings(settings, file);
+    return file.content();
+}
+
 }  // namespace
 
 Settings loadSettings(SkippedSteps& skipped) {
     Settings settings;
-    skipped.attempt([&] {
-        ItemReader file = ItemReader::open(settingsFile);
-        settings = builtInSettings();
-        SettingsReader reader(file, settingsFile);
-        walkSettings(settings, reader);
-        lockDescribedRows(settings.DefAdd);
-        lockDescribedRows(settings.DefLseAdd);
-        splitLuxTaxText(settings);
-        reader.raiseDamage();
-    });
+    skipped.attempt([&] { readSettings(ItemReader::open(settingsFile), settings); });
     return settings;
 }
 
+SettingsOnFile readSettingsFile(const Settings& withoutFile, SkippedSteps& skipped) {
+    SettingsOnFile onFile{.content = readFileIfAny(settingsFile), .settings = withoutFile};
+    if (onFile.content)
+        skipped.attempt([&] { readSettings(ItemReader(*onFile.content, settingsFile), onFile.settings); });
+    return onFile;
+}
+
 void saveSettings(const Settings& settings) {
-    LayoutWriter file;
-    walkSettings(settings, file);
-    replaceFile(settingsFile, file.content());
+    replaceFile(settingsFile, contentOf(settings));
+}
+
+bool saveSettingsOver(const FileContent& shown, const Settings& settings) {
+    return replaceFileIfUnchanged(settingsFile, contentOf(settings), shown);
 }
 
 }  // namespace office::kesta

@@ -34,7 +34,8 @@ void UpdatePending(const Deal& deal, Messages& messages);
 void removePending(const std::vector<std::string>& stockNumbers);
 
 /// Replaces the index, sound or damaged, by one of the working deals that are there as it does so, with those that
-/// were stored or deleted while it read. A deal that cannot be read or listed gives a message and is left out. Raises, and leaves the old index, when the new one cannot be written.
+/// were stored or deleted while it read. A deal that cannot be read or listed gives a message and is left out. Raises,
+/// and leaves the old index, when the new one cannot be written.
 void rebuildPendingIndex(const std::function<void(const std::string& fileName)>& onReading, Messages& messages);
 
 }  // namespace office::kesta
