@@ -1,5 +1,8 @@
 #include "kesta/foundation/settings_file.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/files/file_system.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_layout.h"
@@ -13,6 +16,10 @@ template <typename Text>
 struct RowRange {
     Text& range;
 
+    void read(ItemReader& file) const {
+        range = file.text();
+        range += file.text();
+    }
     void read(auto& file) const {
         std::string first, last;
         file.items(first, last);
@@ -45,6 +52,7 @@ public:
     /// A line end separates items as a comma does.
     SettingsReader& endLine() { return *this; }
 
+    bool isDamaged() const { return damage_.has_value(); }
     /// Raises once the reading has met an item without its value.
     void raiseDamage() const {
         if (damage_) throw RuntimeError(*damage_);
@@ -151,15 +159,45 @@ void lockDescribedRows(DefaultAddOns& rows) {
     for (DefaultAddOn& row : rows) row.Lock = !isBlank(row.Desc);
 }
 
-/// What can be read of the file. Raises, once `settings` hold it, for an item that does not hold its value.
-void readSettings(ItemReader file, Settings& settings) {
+/// Whether the file's lines hold as many items as the desk or one of its older versions writes: one line that ends
+/// where a later group begins, or all the items on two lines or one. A file with one item fewer on a line than the
+/// desk writes (a comma missing) does not hold its count, though an older file could end there.
+bool holdsItsCount(const std::string& content) {
+    constexpr std::size_t firstLine = 117, secondLine = 44;
+    static const std::vector<std::vector<std::size_t>> shapes = {
+        {111}, {112}, {114}, {115}, {116}, {firstLine}, {firstLine, secondLine}, {firstLine + secondLine},
+    };
+    ItemReader file(content, settingsFile);
+    std::vector<std::size_t> lines;
+    const auto counted = failureOf([&] {
+        while (!file.onlyBlankLinesLeft()) {
+            if (file.atLineStart()) lines.push_back(0);
+            file.item();
+            ++lines.back();
+        }
+    });
+    return !counted && std::ranges::find(shapes, lines) != shapes.end();
+}
+
+/// What can be read of the file. Where a value went missing, the reading ends at the item that shows it, and the
+/// failure says so. A file that holds its count of items has no value missing: an item in it that is not of its kind
+/// keeps its setting off, 0 or empty, and the rest are read.
+void readSettings(const std::string& content, Settings& settings, SkippedSteps& skipped) {
     settings = builtInSettings();
-    SettingsReader reader(file, settingsFile);
-    walkSettings(settings, reader);
+    ItemReader file(content, settingsFile);
+    SettingsReader untilDamage(file, settingsFile);
+    walkSettings(settings, untilDamage);
+    if (untilDamage.isDamaged() && holdsItsCount(content)) {
+        settings = {};
+        ItemReader again(content, settingsFile);
+        LayoutReader reader(again, [&skipped](const auto& readItem, bool) { skipped.attempt(readItem); });
+        walkSettings(settings, reader);
+    } else {
+        skipped.attempt([&] { untilDamage.raiseDamage(); });
+    }
     lockDescribedRows(settings.DefAdd);
     lockDescribedRows(settings.DefLseAdd);
-    splitLuxTaxText(settings);
-    reader.raiseDamage();
+    skipped.attempt([&] { splitLuxTaxText(settings); });
 }
 
 std::string contentOf(const Settings& settings) {
@@ -172,14 +210,14 @@ std::string contentOf(const Settings& settings) {
 
 Settings loadSettings(SkippedSteps& skipped) {
     Settings settings;
-    skipped.attempt([&] { readSettings(ItemReader::open(settingsFile), settings); });
+    std::string content;
+    if (skipped.attempt([&] { content = readFile(settingsFile); })) readSettings(content, settings, skipped);
     return settings;
 }
 
 SettingsOnFile readSettingsFile(const Settings& withoutFile, SkippedSteps& skipped) {
     SettingsOnFile onFile{.content = readFileIfAny(settingsFile), .settings = withoutFile};
-    if (onFile.content)
-        skipped.attempt([&] { readSettings(ItemReader(*onFile.content, settingsFile), onFile.settings); });
+    if (onFile.content) readSettings(*onFile.content, onFile.settings, skipped);
     return onFile;
 }
 

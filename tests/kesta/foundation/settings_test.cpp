@@ -156,6 +156,15 @@ TEST_F(DeskStart, AValueMissingIsNamedAndTheSettingsFromThereOnAreANewOfficesNot
         EXPECT_FALSE(settings.OptMailAdr);
         EXPECT_EQ(settings.DefLseTerm, damaged.serviceContract > 0_money ? 36 : 24);
     }
+
+    // A value damaged in place, where every line holds its count of items, costs only its own setting.
+    startWith(std::string(wholeFile).replace(std::string_view("#TRUE#,").size(), 7, "#MAYBE#"));
+    ASSERT_THAT(messages, SizeIs(1));
+    EXPECT_EQ(messages[0].text, "Type mismatch: .\\KS_SETUP.CFG");
+    EXPECT_FALSE(settings.OptGAP);
+    EXPECT_EQ(settings.DefAdd[1].Desc, "MATS");
+    EXPECT_EQ(settings.DefTerm, 48);
+    EXPECT_TRUE(settings.OptMailAdr);
 }
 
 TEST_F(DeskStart, AFailedSaveKeepsTheOldSettings) {
