@@ -6,6 +6,7 @@
 #include "kesta/storage/deal_store.h"
 #include "kesta/storage/pending_index.h"
 #include "orvlog/records/log_table.h"
+#include "platform/files/file_system.h"
 #include "platform/runtime/picture.h"
 
 namespace office::kesta {
@@ -105,6 +106,21 @@ Row rowOf(const Deal& deal, const DeliveryFacts& facts) {
     return logRow(entry);
 }
 
+/// The deal as it was stored, before the export finalized it.
+struct StoredBefore {
+    Deal deal;
+    KeptFile file;
+};
+
+/// After a failed commit: gives the deal back the file that it was stored in, and answers what the export left.
+std::string undoFinalizing(const StoredBefore& before, StoredDeal& open, KeptFile& ownFile) {
+    if (failureOf([&] { renameFile(ownFile.path, before.file.path); }))
+        return "The deal was stored and finalized as " + ownFile.path + ", but not logged.\rCtrl+E logs it.";
+    open.deal = before.deal;
+    ownFile = before.file;
+    return notExported;
+}
+
 }  // namespace
 
 bool isLogged(const Deal& deal) {
@@ -119,17 +135,21 @@ bool addToLog(const Deal& deal, const DeliveryFacts& facts) {
     return addUnlessPresent(logFile, rowOf(deal, facts), nameOf(StkNbr));
 }
 
+void raiseNotExported(const RuntimeError& failure) {
+    throw RuntimeError(failure.number(), failure.description() + "\r\r" + notExported);
+}
+
 bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts, const std::vector<KeptFile>& mayGo,
-                KeptFile& ownFile, Messages& messages) {
+                KeptFile& ownFile, Messages& messages, const AddRow& addRow) {
     const StoredDeal stored = readyToStore(open, name);
-    bool isStored = false;
+    std::optional<StoredBefore> before;
     bool isNew = false;
     const auto failure = failureOf([&] {
-        isNew = addUnlessPresent(logFile, rowOf(stored.deal, facts), nameOf(StkNbr), [&] {
+        isNew = addRow(logFile, rowOf(stored.deal, facts), nameOf(StkNbr), [&] {
             requireNoOtherDeal(name, mayGo);
             ownFile = writeDeal(stored, name, messages);
             open = stored;
-            isStored = true;
+            before = StoredBefore{stored.deal, ownFile};
 
             Deal finalized = stored.deal;
             KeptFile finalizedFile = ownFile;
@@ -138,9 +158,11 @@ bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& fac
             ownFile = finalizedFile;
         });
     });
+    std::string outcome = notExported;
+    if (failure && before && ownFile.path != before->file.path) outcome = undoFinalizing(*before, open, ownFile);
     // The log waits for no other file: the index, which another desk may hold, follows once the row counts.
-    if (isStored) UpdatePending(open.deal, messages);
-    if (failure) throw RuntimeError(*failure);
+    if (before) UpdatePending(open.deal, messages);
+    if (failure) throw RuntimeError(failure->number(), failure->description() + "\r\r" + outcome);
     return isNew;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kesta/foundation/deal.h"
+#include "kesta/posting/new_row.h"
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_name.h"
 #include "kesta/storage/stored_deal.h"
@@ -21,6 +24,10 @@ struct DeliveryFacts {
     bool serviceEligible = false;
 };
 
+inline constexpr char notExported[] = "Deal not exported!";
+/// The failure, followed by the words that no deal was exported.
+[[noreturn]] void raiseNotExported(const RuntimeError& failure);
+
 /// Whether the log has the deal's stock number already, and so would refuse it.
 bool isLogged(const Deal& deal);
 bool isLogged(std::string_view stockNumber);
@@ -37,9 +44,17 @@ bool isLogged(std::string_view stockNumber);
 /// The files under the stock number must all be among `mayGo` (the desk's own and those the user let go) once the log
 /// is held: another deal's file, stored meanwhile, stops the export with nothing changed.
 ///
+/// A row that does not count after all, since the log's commit failed (a full disk, a failing journal), leaves the deal
+/// stored but not finalized: its file goes back under its former name, so that the export can be done again. Where
+/// even that fails, the file stays finalized and the error says so, and that the export logs it.
+///
 /// `open` and `ownFile` follow the deal's file even when a later step fails; `messages` tell of what failed beside.
-/// Raises when the log cannot be written or refuses a value or stays in use, or the file cannot be stored or renamed.
+/// Raises when the log cannot be written or refuses a value or stays in use, or the file cannot be stored or renamed,
+/// with words that say what the export left. `addRow` stands for addUnlessPresent, which tests may replace.
+using AddRow = std::function<bool(std::string_view file, const Row& row, const std::string& keyField,
+                                  const std::function<void()>& alongside)>;
 [[nodiscard]] bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts,
-                              const std::vector<KeptFile>& mayGo, KeptFile& ownFile, Messages& messages);
+                              const std::vector<KeptFile>& mayGo, KeptFile& ownFile, Messages& messages,
+                              const AddRow& addRow = addUnlessPresent);
 
 }  // namespace office::kesta

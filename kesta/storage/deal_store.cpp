@@ -70,7 +70,7 @@ void prepareRecaps(Deal& deal, const Deal& open) {
 StoredFile storeDeal(StoredDeal stored, const DealName& name, Messages& messages) {
     stored = readyToStore(std::move(stored), name);
     KeptFile written = writeDeal(stored, name, messages);
-    UpdatePending(stored.deal, messages);
+    if (isIndexedFolder(name.folder)) UpdatePending(stored.deal, messages);
     return {stored.deal, std::move(written)};
 }
 
@@ -145,7 +145,7 @@ StoredDeal recalledDeal(const KeptFile& file, const StoredDeal& open, const Sett
 void deleteDeal(const DealName& name) {
     if (!name.isValid()) throw RuntimeError(ErrorCode::FileNotFound, name.path());
     deleteFile(name.path());
-    removePending({name.stockNumber});
+    if (isIndexedFolder(name.folder)) removePending({name.stockNumber});
 }
 
 void deleteDealsBefore(Date cutoff, std::string_view folder, const std::vector<std::string>& fileNames,
@@ -163,7 +163,7 @@ void deleteDealsBefore(Date cutoff, std::string_view folder, const std::vector<s
             deleted.push_back(name->stockNumber);
         });
     }
-    steps.attempt([&] { removePending(deleted); });
+    if (isIndexedFolder(folder)) steps.attempt([&] { removePending(deleted); });
     steps.raiseLastFailure();
 }
 

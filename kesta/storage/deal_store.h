@@ -24,8 +24,9 @@ struct StoredFile {
     KeptFile file;
 };
 
-/// Makes `name` the one file of its stock number, and answers the deal with that stock number and status. Raises, and
-/// changes nothing, when the file cannot be written; what fails after that gives a message.
+/// Makes `name` the one file of its stock number, and answers the deal with that stock number and status. The office's
+/// index follows a store into its own folder only. Raises, and changes nothing, when the file cannot be written; what
+/// fails after that gives a message.
 StoredFile storeDeal(StoredDeal stored, const DealName& name, Messages& messages);
 
 /// storeDeal in steps, for a store that must come about together with another change. The deal as `name` stores it.
@@ -48,7 +49,8 @@ Message anotherDealQuestion(const DealName& name, const std::vector<KeptFile>& f
 /// offer leave it, and a message names those that held anything. Raises as readDealFile does.
 StoredDeal recalledDeal(const KeptFile& file, const StoredDeal& open, const Settings& settings, Messages& messages);
 
-/// A file that cannot be deleted raises, and keeps its index row.
+/// A file that cannot be deleted raises, and keeps its index row. A delete in another folder than the office's leaves
+/// the index as it is, as does deleteDealsBefore.
 void deleteDeal(const DealName& name);
 
 /// Deletes those of the files that are deals and were last written before `cutoff`. One that cannot be deleted keeps

@@ -1,9 +1,12 @@
 #include "kesta/storage/pending_index.h"
 
+#include <map>
+
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_name.h"
 #include "platform/database/database.h"
 #include "platform/files/file_system.h"
+#include "platform/files/paths.h"
 
 namespace office::kesta {
 namespace {
@@ -36,26 +39,54 @@ void put(Database& index, const Row& row) {
     }
 }
 
-void readRow(const std::string& path, std::vector<Row>& rows, Messages& messages) {
+/// A working deal's file as the rebuild read it, the row that it gives (none for a deal without a buyer) and what
+/// was said of it.
+struct IndexedDeal {
+    KeptFile file;
+    std::optional<Row> row;
+    Messages messages;
+};
+using IndexedDeals = std::map<std::string, IndexedDeal, std::less<>>;
+
+IndexedDeal readWorkingDeal(const std::string& path) {
+    IndexedDeal read{.file = {path, {}}};
     const auto failure = failureOf([&] {
+        read.file = keepFile(path);
         // The index needs only names; a damaged figure is reported when the deal is recalled.
         Messages damage;
-        const Deal deal = readDealFile(path, damage).deal;
-        if (isBlank(deal.By.LName)) return;
-        if (auto row = rowOf(deal, messages)) rows.push_back(std::move(*row));
+        const Deal deal = readDeal(read.file, damage).deal;
+        if (!isBlank(deal.By.LName)) read.row = rowOf(deal, read.messages);
     });
-    if (failure) messages.push_back(errorMessage(recallTitle, *failure));
+    if (failure) read.messages.push_back(errorMessage(recallTitle, *failure));
+    return read;
 }
 
-void fill(const std::string& path, const std::vector<Row>& rows, Messages& messages) {
+/// The working deals now in the deal folder, each read unless `earlier` has it as its file still is.
+IndexedDeals readWorkingDeals(const IndexedDeals& earlier, const std::function<void(const std::string&)>& onReading) {
+    IndexedDeals deals;
+    for (const std::string& fileName : listFiles(dealFolder, patternOf(DealStatus::Working))) {
+        const std::string path = dealFolder + fileName;
+        const auto known = earlier.find(fileName);
+        if (known != earlier.end() && isStillAsKept(known->second.file, path)) {
+            deals.insert(*known);
+            continue;
+        }
+        onReading(fileName);
+        deals.emplace(fileName, readWorkingDeal(path));
+    }
+    return deals;
+}
+
+void fill(const std::string& path, const IndexedDeals& deals, Messages& messages) {
     Database index(path, pendingTable());
     index.batch([&] {
-        for (const Row& row : rows) {
-            const auto failure = failureOf([&] { put(index, row); });
+        for (const auto& [fileName, deal] : deals) {
+            if (!deal.row) continue;
+            const auto failure = failureOf([&] { put(index, *deal.row); });
             if (!failure) continue;
             if (!failure->is(ErrorCode::ValueRefused)) throw RuntimeError(*failure);
             Message refusal = errorMessage(updateTitle, *failure);
-            refusal.text += "\r\rSTOCK #: " + row.text("StkNbr");
+            refusal.text += "\r\rSTOCK #: " + deal.row->text("StkNbr");
             messages.push_back(refusal);
         }
     });
@@ -79,6 +110,10 @@ const Table& pendingTable() {
                               {"ByFirstMI", FieldType::Text, 15}},
                              {{"StkNbr", IndexKind::Primary}, {"ByLName"}});
     return table;
+}
+
+bool isIndexedFolder(std::string_view folder) {
+    return nativePath(fullPath(std::string(folder) + pendingIndexName)) == nativePath(fullPath(pendingIndexPath()));
 }
 
 void BuildFile(std::string_view fileName) {
@@ -108,19 +143,20 @@ void removePending(const std::vector<std::string>& stockNumbers) {
 }
 
 void rebuildPendingIndex(const std::function<void(const std::string&)>& onReading, Messages& messages) {
-    std::vector<Row> rows;
-    for (const std::string& fileName : listFiles(dealFolder, patternOf(DealStatus::Working))) {
-        onReading(fileName);
-        readRow(dealFolder + fileName, rows, messages);
-    }
+    // Most files are read before the lock, so that stores need not wait for them all.
+    const IndexedDeals readBefore = readWorkingDeals({}, onReading);
 
-    // The lock also keeps a second desk's rebuild away from the draft.
+    // The lock also keeps a second desk's rebuild away from the draft. Stores wait for it, so the folder as it is now,
+    // with what was stored or deleted meanwhile, is the one that the new index describes.
     const SoleAccess index(pendingIndexPath());
+    const IndexedDeals deals = readWorkingDeals(readBefore, onReading);
+    for (const auto& [fileName, deal] : deals)
+        messages.insert(messages.end(), deal.messages.begin(), deal.messages.end());
     const std::string draft = std::string(dealFolder) + draftName;
     try {
         discard(draft);
         BuildFile(draft);
-        fill(draft, rows, messages);
+        fill(draft, deals, messages);
         index.replaceWith(draft);
     } catch (...) {
         failureOf([&] { discard(draft); });

@@ -43,14 +43,19 @@ std::string ItemReader::text() {
     const auto start = content_.find_first_not_of(' ', position_);
     if (start == std::string::npos || content_[start] != '"') return trim(takeUntil(itemEnds));
 
-    const auto closingQuote = content_.find('"', start + 1);
-    if (closingQuote == std::string::npos) {
-        position_ = content_.size();
-        throw RuntimeError(ErrorCode::InputPastEnd, name_);
-    }
-    position_ = closingQuote + 1;
+    const std::size_t closingQuote = passQuoted(start);
     takeUntil(itemEnds);
     return content_.substr(start + 1, closingQuote - start - 1);
+}
+
+std::string ItemReader::item() {
+    requireMore();
+    const std::size_t start = position_;
+    const auto first = content_.find_first_not_of(' ', position_);
+    if (first != std::string::npos && content_[first] == '"') passQuoted(first);
+    const std::string_view rest = takeUntil(itemEnds);
+    const auto end = static_cast<std::size_t>(rest.data() - content_.data()) + rest.size();
+    return trim(std::string_view(content_).substr(start, end - start));
 }
 
 double ItemReader::number() {
@@ -68,6 +73,16 @@ bool ItemReader::flag() {
 std::string ItemReader::line() {
     requireMore();
     return std::string(takeUntil(lineEnds));
+}
+
+std::size_t ItemReader::passQuoted(std::size_t openingQuote) {
+    const auto closingQuote = content_.find('"', openingQuote + 1);
+    if (closingQuote == std::string::npos) {
+        position_ = content_.size();
+        throw RuntimeError(ErrorCode::InputPastEnd, name_);
+    }
+    position_ = closingQuote + 1;
+    return closingQuote;
 }
 
 void ItemReader::requireMore() const {

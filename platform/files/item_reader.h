@@ -37,6 +37,9 @@ public:
     double number();
     /// #TRUE#, #FALSE#, True, False, a number or nothing; any other item is a type mismatch.
     bool flag();
+    /// The next item as the file holds it, with its quotes and whatever follows them, for a reader that must know the
+    /// kind of each item; the blanks around it are dropped.
+    std::string item();
     /// The rest of the current line as it stands.
     std::string line();
 
@@ -55,6 +58,8 @@ public:
 
 private:
     void requireMore() const;
+    /// Moves past the quoted item that begins at `openingQuote`, and answers where its closing quote is.
+    std::size_t passQuoted(std::size_t openingQuote);
     /// Takes the characters up to the first of `separators`, and that separator.
     std::string_view takeUntil(std::string_view separators);
 

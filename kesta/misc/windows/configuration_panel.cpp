@@ -55,6 +55,14 @@ void showNewDefaults(frmKesta& desk) {
     desk.extras.txtGAPIns.setText(Format(KSFlags.settings.DefGAP, moneyPicture));
 }
 
+Message configurationChangedMeanwhile() {
+    return {.text =
+                "Another user has changed the configuration since this window opened, so nothing was saved.\r\r"
+                "To see the configuration as it is now, close this window and open it again with Ctrl+Alt+=; "
+                "then make your changes there.",
+            .icon = Icon::Exclamation};
+}
+
 }  // namespace
 
 ConfigurationPanel::ConfigurationPanel(frmMisc& window)
@@ -119,11 +127,28 @@ void ConfigurationPanel::tabFrameByFrame() {
 }
 
 void ConfigurationPanel::load() {
-    trapped("MISC - INIT LOAD", [this] { InitLoad(); });
+    SkippedSteps damage;
+    // A file that cannot be read could only be saved over unseen.
+    if (!trapped("MISC - INIT LOAD", [&] { takeSettingsOnFile(damage); })) return window_.unload();
+    trapped("MISC - INIT LOAD", [&] {
+        InitLoad();
+        damage.raiseLastFailure();
+    });
 }
 
-void ConfigurationPanel::accept() {
-    trapped("MISC - INIT OK", [this] { InitOK(); });
+bool ConfigurationPanel::accept() {
+    bool saved = true;
+    trapped("MISC - INIT OK", [&] { saved = InitOK(); });
+    if (!saved) showMessage(configurationChangedMeanwhile());
+    return saved;
+}
+
+/// Another desk may have saved its configuration since this one started. The panel's options are in force at once, so
+/// the desk takes on the configuration that the panel shows.
+void ConfigurationPanel::takeSettingsOnFile(SkippedSteps& damage) {
+    SettingsOnFile onFile = readSettingsFile(KSFlags.settings, damage);
+    shown_ = std::move(onFile.content);
+    KSFlags.settings = std::move(onFile.settings);
 }
 
 void ConfigurationPanel::InitLoad() {
@@ -138,7 +163,7 @@ void ConfigurationPanel::InitLoad() {
 }
 
 /// A number that does not fit leaves its setting as it was, and the others are saved all the same.
-void ConfigurationPanel::InitOK() {
+bool ConfigurationPanel::InitOK() {
     Settings& settings = KSFlags.settings;
     SkippedSteps steps;
     options_.store(steps);
@@ -158,9 +183,11 @@ void ConfigurationPanel::InitOK() {
     }
     desk.extras.FillExtras();
 
-    steps.attempt([] { saveSettings(KSFlags.settings); });
+    bool saved = true;
+    steps.attempt([&] { saved = saveSettingsOver(shown_, KSFlags.settings); });
     desk.recalculate();
     steps.raiseLastFailure();
+    return saved;
 }
 
 void ConfigurationPanel::UpdateLse() {

@@ -8,10 +8,12 @@
 #include "kesta/misc/windows/cost_line_boxes.h"
 #include "kesta/misc/windows/misc_window.h"
 #include "kesta/misc/windows/option_boxes.h"
+#include "platform/files/file_system.h"
 
 namespace office::kesta {
 
-/// Every setting of the dealership. Most changes are in force at once, but only OK writes the settings file.
+/// Every setting of the dealership, as the settings file holds them when the panel opens. Most changes are in force at
+/// once, but only OK writes the settings file, and only over the file as the panel showed it.
 class ConfigurationPanel : public MiscPanel {
 public:
     explicit ConfigurationPanel(frmMisc& window);
@@ -32,12 +34,16 @@ private:
     Frame& addDefaults(const char* name, const char* caption, int column, std::span<const DefaultField> fields);
     void tabFrameByFrame();
 
+    void takeSettingsOnFile(SkippedSteps& damage);
     void InitLoad();
-    void accept() override;
-    void InitOK();
+    bool accept() override;
+    /// Answers whether the settings file took the configuration.
+    bool InitOK();
     /// Shows the lease halves, and the worksheet's way to the lease screen, only while leases are written.
     void UpdateLse();
 
+    /// The settings file as the panel showed it, which OK alone may replace.
+    FileContent shown_;
     std::vector<std::pair<TextBox*, TypedSetting>> defaults_;
     ControlArray<OptionButton> optPrinter{"optPrinter"};
 

@@ -36,8 +36,7 @@ Button& MiscPanel::addOK(int index, Design design) {
     design.text = "&OK";
     Button& button = window_.cmdOK.add(panel_, index, design);
     button.onClick("MISC - OK CMD", [this] {
-        accept();
-        window_.unload();
+        if (accept()) window_.unload();
     });
     return button;
 }

@@ -25,11 +25,12 @@ protected:
     /// Gives the window its caption, and the size that the panel fills.
     MiscPanel(frmMisc& window, Index index, std::string_view caption, Twips width, Twips height);
 
-    /// A member of cmdOK, which runs accept() and closes the window.
+    /// A member of cmdOK, which runs accept() and closes the window unless accept() keeps it open.
     Button& addOK(int index, Design design);
     /// A member of cmdExit, which runs abandon() and closes the window.
     Button& addExit(int index, Rect at);
-    virtual void accept() {}
+    /// Answers whether the window may close.
+    virtual bool accept() { return true; }
     virtual void abandon() {}
 
     frmMisc& window_;

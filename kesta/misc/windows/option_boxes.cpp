@@ -53,7 +53,7 @@ void OptionBoxes::load() {
     if (settings.OptAdmin) txtAdmin->setText(plainText(settings.DefAdmin));
     if (settings.OptGAP) txtGAP->setText(plainText(settings.DefGAP));
     if (settings.OptLuxTax) txtLuxTax->setText(luxuryTaxText(settings));
-    if (settings.OptPropIns) txtPropIns->setText(worksheet().retail.txtPIDesc.text());
+    if (settings.OptPropIns) txtPropIns->setText(settings.PropInsDesc);
     showDependents();
     loading_ = false;
 }

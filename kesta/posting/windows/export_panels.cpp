@@ -13,15 +13,8 @@ namespace {
 constexpr char exitTip[] = "Exit Without Exporting";
 constexpr Twips captionLeft = 300;
 
-constexpr char notExported[] = "Deal not exported!";
-
 void refuseDuplicate() {
     showMessage({std::string("Duplicate Stock #'s not allowed.\r\r") + notExported});
-}
-
-/// Whatever keeps the export from its end, from the first look at the log on, says that no deal was exported.
-[[noreturn]] void raiseNotExported(const RuntimeError& failure) {
-    throw RuntimeError(failure.number(), failure.description() + "\r\r" + notExported);
 }
 
 /// The desk follows the deal's file, whichever step of the export failed. A failed export stored no row in the log.
@@ -39,7 +32,7 @@ bool exportOpenDeal(const DealName& name, const DeliveryFacts& facts, const std:
     desk.showHeadings();
     desk.sale.showVehicle(1);
     showMessages(messages);
-    if (failure) raiseNotExported(*failure);
+    if (failure) throw RuntimeError(*failure);
     return isNew;
 }
 

@@ -114,8 +114,9 @@ void GetVehiclePanel::step(Direction direction, Button& pressed, Button& opposit
 }
 
 /// Only a vehicle that the user has been shown is copied.
-void GetVehiclePanel::accept() {
+bool GetVehiclePanel::accept() {
     if (!lblStkFound[FoundNumber].text().empty()) trapped("MISC - VEQ OK", [this] { VeqOK(); });
+    return true;
 }
 
 void GetVehiclePanel::VeqOK() {

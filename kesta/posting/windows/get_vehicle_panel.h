@@ -15,7 +15,7 @@ private:
     void layOutResult();
     void cmdFind_Click();
     void step(Direction direction, Button& pressed, Button& opposite);
-    void accept() override;
+    bool accept() override;
     void VeqOK();
 
     Frame& fraGet;

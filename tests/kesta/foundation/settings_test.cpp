@@ -107,6 +107,66 @@ TEST_F(DeskStart, OlderShorterFilesLoadQuietlyAndCutOffOnesWithOneMessage) {
     }
 }
 
+/// The file with the comma after item `item` of line `line` taken out.
+std::string withoutComma(int line, int item) {
+    std::vector<std::string> items = split(line == 1 ? firstLine : secondLine, ',');
+    items[item - 1] += items[item];
+    items.erase(items.begin() + item);
+    const std::string damaged = join(items, ",");
+    return (line == 1 ? damaged : firstLine) + lineEnd + (line == 1 ? secondLine : damaged) + lineEnd;
+}
+
+// The settings before the item that does not hold its value are the file's; from it on, a new office's.
+TEST_F(DeskStart, AValueMissingIsNamedAndTheSettingsFromThereOnAreANewOfficesNotTheirNeighbours) {
+    struct Case {
+        std::string file;
+        const char* named;
+        bool leaseScreen;  // Item 17.
+        const char* firstAddOn;
+        Integer term;
+        Currency serviceContract;
+    };
+    const Case cases[] = {
+        {withoutComma(1, 7), "Item 7 of line 1", false, "", 60, 0_money},
+        {withoutComma(1, 8), "Item 8 of line 1", false, "", 60, 0_money},
+        {withoutComma(1, 20), "Item 20 of line 1", true, "", 60, 0_money},
+        {withoutComma(1, 21), "Item 21 of line 1", true, "MATS", 60, 0_money},
+        {withoutComma(1, 84), "Item 84 of line 1", true, "MATS", 60, 0_money},
+        // Two numbers make one, which the next item that is no number shows.
+        {withoutComma(1, 102), "Item 103 of line 1", true, "MATS", 4845, 0_money},
+        {withoutComma(2, 3), "Item 10 of line 2", true, "MATS", 48, 995_money},
+        {withoutComma(2, 11), "Item 11 of line 2", true, "MATS", 48, 995_money},
+        {firstItems(50), "Item 51 of line 1", true, "MATS", 60, 0_money},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.named);
+        startWith(damaged.file);
+        ASSERT_THAT(messages, SizeIs(1));
+        EXPECT_EQ(messages[0].title, "INITIALIZE");
+        EXPECT_EQ(messages[0].text,
+                  std::string(damaged.named) +
+                      " of KS_SETUP.CFG does not hold its value.\r\rFrom that item on, the settings are those of a new "
+                      "office. The configuration window (Ctrl+Alt+=) shows them, and its OK saves them.");
+        EXPECT_EQ(settings.OptLseStd, damaged.leaseScreen);
+        EXPECT_EQ(settings.DefAdd[1].Desc, damaged.firstAddOn);
+        EXPECT_EQ(settings.DefTerm, damaged.term);
+        EXPECT_EQ(settings.DefSrvCnt, damaged.serviceContract);
+        // Nothing after the item is its neighbour's.
+        EXPECT_EQ(settings.DefAdd[2].Desc, "");
+        EXPECT_FALSE(settings.OptMailAdr);
+        EXPECT_EQ(settings.DefLseTerm, damaged.serviceContract > 0_money ? 36 : 24);
+    }
+
+    // A value damaged in place, where every line holds its count of items, costs only its own setting.
+    startWith(std::string(wholeFile).replace(std::string_view("#TRUE#,").size(), 7, "#MAYBE#"));
+    ASSERT_THAT(messages, SizeIs(1));
+    EXPECT_EQ(messages[0].text, "Type mismatch: .\\KS_SETUP.CFG");
+    EXPECT_FALSE(settings.OptGAP);
+    EXPECT_EQ(settings.DefAdd[1].Desc, "MATS");
+    EXPECT_EQ(settings.DefTerm, 48);
+    EXPECT_TRUE(settings.OptMailAdr);
+}
+
 TEST_F(DeskStart, AFailedSaveKeepsTheOldSettings) {
     startWith(wholeFile);
     const FullDisk full;

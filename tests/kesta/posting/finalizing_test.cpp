@@ -51,6 +51,32 @@ protected:
         return exportDeal(open, storedAtOnce(open.deal), {.date = "03/18/2024"}, {ownFile}, ownFile, messages);
     }
 
+    /// The desk's export of the recalled working file, in a log whose commit fails once the deal is finalized;
+    /// `meanwhile` runs just before the commit.
+    struct FailedCommit {
+        StoredDeal open;
+        KeptFile ownFile;
+        std::string message;
+    };
+    FailedCommit exportWithFailingCommit(const std::function<void()>& meanwhile) {
+        FailedCommit desk{.open = readDealFile(path("A1234567.W"), messages), .ownFile = keepFile(path("A1234567.W"))};
+        desk.open.deal.DealStat = desk.open.deal.LseDealStat = "W";
+        desk.open.deal.By.FirstMI = "NEW";
+        const auto failingCommit = [&](std::string_view file, const Row&, const std::string&,
+                                       const std::function<void()>& alongside) -> bool {
+            alongside();
+            meanwhile();
+            throw RuntimeError(ErrorCode::DiskFull, file);
+        };
+        const auto failure = failureOf([&] {
+            static_cast<void>(exportDeal(desk.open, storedAtOnce(desk.open.deal), {}, {desk.ownFile}, desk.ownFile,
+                                         messages, failingCommit));
+        });
+        EXPECT_TRUE(failure);
+        if (failure) desk.message = failure->description();
+        return desk;
+    }
+
     std::string buyerIn(std::string_view fileName) {
         return trimRight(readDealFile(path(fileName), messages).deal.By.FirstMI);
     }
@@ -89,6 +115,36 @@ TEST_F(Finalizing, AnExportCutOffAnywhereIsDoneOrCanBeDoneAgain) {
                 startAfresh();
             });
     }
+}
+
+TEST_F(Finalizing, AFailedCommitGivesTheDealBackItsWorkingFileOrSaysThatItIsFinalizedButNotLogged) {
+    // The export's store stands: the working file holds the deal as the desk had it.
+    const FailedCommit undone = exportWithFailingCommit([] {});
+    EXPECT_EQ(undone.message, "Disk full: ..\\ORV\\ORVLOG.MDB\r\rDeal not exported!");
+    ASSERT_THAT(dealFiles(), ElementsAre("A1234567.W"));
+    EXPECT_EQ(buyerIn("A1234567.W"), "NEW");
+    EXPECT_EQ(undone.open.deal.DealStat, "W");
+    EXPECT_TRUE(isStillAsKept(undone.ownFile, path("A1234567.W")));
+    EXPECT_EQ(Database(pendingIndexPath(), pendingTable()).count(), 1u);
+    EXPECT_TRUE(logRows().empty());
+    EXPECT_TRUE(exportFrom("A1234567.W"));
+    expectLogAndFileAgree();
+    startAfresh();
+
+    // Another desk stores a deal under the working file's name before it can come back.
+    StoredDeal other;
+    other.deal = finishedDeal();
+    other.deal.By.FirstMI = "OTHER";
+    const FailedCommit finalized = exportWithFailingCommit([&] { writeDealFile(path("A1234567.W"), other); });
+    EXPECT_EQ(finalized.message,
+              "Disk full: ..\\ORV\\ORVLOG.MDB\r\rThe deal was stored and finalized as ..\\DEALS\\A1234567.F, but not "
+              "logged.\rCtrl+E logs it.");
+    ASSERT_THAT(dealFiles(), ElementsAre("A1234567.F", "A1234567.W"));
+    EXPECT_EQ(buyerIn("A1234567.F"), "NEW");
+    EXPECT_EQ(buyerIn("A1234567.W"), "OTHER");
+    EXPECT_EQ(finalized.open.deal.DealStat, "F");
+    EXPECT_TRUE(isStillAsKept(finalized.ownFile, path("A1234567.F")));
+    EXPECT_TRUE(logRows().empty());
 }
 
 TEST_F(Finalizing, OfTwoDesksExportingOneDealAtOnceTheOneThatLogsItFinalizesItsFile) {

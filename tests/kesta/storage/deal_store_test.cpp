@@ -12,6 +12,7 @@ using testing::EndsWith;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using namespace std::string_literals;
 
 auto titled(std::string_view title) {
     return Field(&Message::title, title);
@@ -166,6 +167,55 @@ TEST_F(DealStoreTest, DeletesByDateOnlyDealsWrittenBeforeTheDay) {
     deleteDealsBefore(Date(2020, 1, 1), dealFolder, listFiles(dealFolder), [](int) {});
     EXPECT_THAT(listFiles(dealFolder), ElementsAre("4.W", "NOTES.TXT", "PenFile.MDB"));
     EXPECT_THAT(indexedDeals(), ElementsAre("4 SAMPLE"));
+}
+
+// A store or a delete in another folder leaves the office's index alone, however either folder is spelt.
+TEST_F(DealStoreTest, OnlyTheOfficesOwnFolderChangesItsIndex) {
+    makeFolder("..\\OTHER");
+    makeFolder("..\\DEALS\\OLD");
+    const std::pair<const char*, bool> folders[] = {
+        {"..\\DEALS\\", true},  {"..\\deals\\", true},       {"C:\\DEALS\\", true},  {"\\Deals\\", true},
+        {"..\\OTHER\\", false}, {"..\\DEALS\\OLD\\", false}, {"C:\\OTHER\\", false},
+    };
+    for (const auto& [folder, isOffices] : folders) {
+        SCOPED_TRACE(folder);
+        store("1", "SMITH");
+        const DealName there = DealName::typed(folder, "1", DealStatus::Working);
+        stored.deal.By.LName = "JONES";
+        storeDeal(stored, there, messages);
+        EXPECT_THAT(indexedDeals(), ElementsAre(isOffices ? "1 JONES" : "1 SMITH"));
+
+        const std::vector<std::string> afterDelete = isOffices ? std::vector<std::string>{} : std::vector{"1 SMITH"s};
+        deleteDeal(there);
+        EXPECT_EQ(indexedDeals(), afterDelete);
+
+        store("1", "SMITH");
+        storeDeal(stored, there, messages);
+        deleteDealsBefore(Date(9999, 1, 1), folder, {"1.W"}, [](int) {});
+        EXPECT_EQ(indexedDeals(), afterDelete);
+        EXPECT_TRUE(ExistFile(named("1").path()) != isOffices);
+    }
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+// Another desk stores and deletes deals while the rebuild reads the files.
+TEST_F(DealStoreTest, ARebuildHoldsTheDealsThatAreThereWhenItReplacesTheIndex) {
+    store("1", "ABLE");
+    store("2", "BAKER");
+    store("3", "CHASE");
+    messages.clear();
+    rebuildPendingIndex(
+        [&](const std::string& fileName) {
+            if (fileName != "3.W") return;
+            // Files already read: one stored anew, one deleted; and a new one.
+            store("1", "ALLEN");
+            deleteFile(named("2").path());
+            removePending({"2"});
+            store("4", "DOVER");
+        },
+        messages);
+    EXPECT_THAT(indexedDeals(), ElementsAre("1 ALLEN", "3 CHASE", "4 DOVER"));
+    EXPECT_THAT(messages, IsEmpty());
 }
 
 TEST_F(DealStoreTest, AFileThatCannotBeDeletedKeepsItsRow) {

@@ -24,6 +24,11 @@ protected:
         });
     }
 
+    static Settings onFile() {
+        SkippedSteps skipped;
+        return loadSettings(skipped);
+    }
+
     Settings& settings = KSFlags.settings;
 };
 
@@ -237,6 +242,61 @@ TEST_F(ConfigurationTest, OptionsActAtOnceButOnlyOkSavesThem) {
 
     save([] { click("chkRV[0]"); });
     EXPECT_FALSE(settings.OptRVLength);
+}
+
+// Another desk saves its configuration before this one opens the window, or while it is open, or makes the first one.
+TEST_F(ConfigurationTest, OkSavesOnlyOverTheConfigurationAsTheWindowShowedIt) {
+    const auto changedMeanwhile = HasSubstr("Another user has changed the configuration since this window opened");
+    start();
+    ASSERT_TRUE(settings.OptRebate);
+    configure([](Settings& file) { file.OptRebate = false; });
+    save([] { EXPECT_FALSE(checked("chkRebate")); });
+    EXPECT_FALSE(onFile().OptRebate);
+    EXPECT_FALSE(settings.OptRebate);
+
+    const auto refusedOk = [&](const std::function<void()>& otherDesk) {
+        inPanel([&] {
+            click("chkGAP");
+            otherDesk();
+            const std::string others = readFile(settingsFile);
+            expectMessage(changedMeanwhile, "KESTA");
+            press("Alt+O");
+            EXPECT_EQ(front(), "frmMisc");
+            EXPECT_EQ(readFile(settingsFile), others);
+            closeWindow();
+        });
+    };
+    refusedOk([] { configure([](Settings& file) { file.DefTerm = 72; }); });
+    // Opened again, the window shows the other desk's configuration, and saves over it.
+    save([] {
+        EXPECT_EQ(text("txtTerm"), "72");
+        EXPECT_EQ(checked("chkGAP"), onFile().OptGAP);
+        fill("txtPmtDays", "45");
+    });
+    EXPECT_EQ(onFile().DefTerm, 72);
+    EXPECT_EQ(onFile().DefPmtDays, 45);
+
+    deleteFile(settingsFile);
+    refusedOk([] { saveSettings(builtInSettings()); });
+    deleteFile(settingsFile);
+    save([] { fill("txtPmtDays", "40"); });
+    EXPECT_EQ(onFile().DefPmtDays, 40);
+}
+
+// The window shows a file with a value missing as the desk reads it, and says so; one that cannot be read stays shut.
+TEST_F(ConfigurationTest, ADamagedFileIsShownAsReadAndAnUnreadableOneIsNotSavedOver) {
+    start();
+    replaceFile(settingsFile, replaceAll(readFile(settingsFile), "#TRUE#,#TRUE#,#FALSE#", "#TRUE#,#TRUE##FALSE#"));
+    expectMessage(HasSubstr("Item 2 of line 1 of KS_SETUP.CFG does not hold its value."), "MISC - INIT LOAD");
+    save([] { EXPECT_TRUE(checked("chkRebate")); });
+    EXPECT_TRUE(onFile().OptAdmin);
+
+    deleteFile(settingsFile);
+    makeFolder(settingsFile);
+    expectMessage(HasSubstr("KS_SETUP.CFG"), "MISC - INIT LOAD");
+    press("Ctrl+Alt+=");
+    EXPECT_EQ(front(), "frmKesta");
+    EXPECT_TRUE(folderExists(settingsFile));
 }
 
 TEST_F(ConfigurationTest, FailuresAreReportedAndTheRestHolds) {
