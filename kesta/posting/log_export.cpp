@@ -86,8 +86,8 @@ void blankEmptyFields(LogDeal& entry) {
 }
 
 /// Another desk may have stored a deal under the stock number while this one waited for the log.
-void requireNoOtherDeal(const DealName& name, const std::vector<KeptFile>& mayGo) {
-    const std::vector<KeptFile> others = anotherDealsFiles(name, mayGo);
+void requireNoOtherDeal(const DealName& name, const StoreClaim& claim) {
+    const std::vector<KeptFile> others = claim.othersUnder(name);
     if (others.empty()) return;
     throw RuntimeError(static_cast<int>(ErrorCode::FileAlreadyExists),
                        "Another deal was stored as " + others.front().path + " meanwhile");
@@ -119,23 +119,23 @@ bool addToLog(const Deal& deal, const DeliveryFacts& facts) {
     return addUnlessPresent(logFile, rowOf(deal, facts), nameOf(StkNbr));
 }
 
-bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts, const std::vector<KeptFile>& mayGo,
-                KeptFile& ownFile, Messages& messages) {
+bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts, StoreClaim& claim,
+                Messages& messages) {
     const StoredDeal stored = readyToStore(open, name);
     bool isStored = false;
     bool isNew = false;
     const auto failure = failureOf([&] {
         isNew = addUnlessPresent(logFile, rowOf(stored.deal, facts), nameOf(StkNbr), [&] {
-            requireNoOtherDeal(name, mayGo);
-            ownFile = writeDeal(stored, name, messages);
+            requireNoOtherDeal(name, claim);
+            writeDeal(stored, name, claim, messages);
             open = stored;
             isStored = true;
 
             Deal finalized = stored.deal;
-            KeptFile finalizedFile = ownFile;
+            KeptFile finalizedFile = claim.ownFile();
             markDeal(finalized, DealStatus::Finalized, finalizedFile);
             open.deal = finalized;
-            ownFile = finalizedFile;
+            claim.take(std::move(finalizedFile));
         });
     });
     // The log waits for no other file: the index, which another desk may hold, follows once the row counts.

@@ -6,6 +6,7 @@
 #include "kesta/foundation/deal.h"
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_name.h"
+#include "kesta/storage/store_claim.h"
 #include "kesta/storage/stored_deal.h"
 #include "platform/runtime/message.h"
 
@@ -34,12 +35,14 @@ bool isLogged(std::string_view stockNumber);
 /// transaction, after the row and before it counts. The log and the file hold the same deal, or the log has no row and
 /// the export can be done again. False, with nothing changed, when the log has the stock number already.
 ///
-/// The files under the stock number must all be among `mayGo` (the desk's own and those the user let go) once the log
-/// is held: another deal's file, stored meanwhile, stops the export with nothing changed.
+/// The files under the stock number must all be the claim's (the desk's own and those the user let go, as they were
+/// shown) once the log is held: another deal's file, stored meanwhile, stops the export with nothing changed, since no
+/// question may wait while the log is held.
 ///
-/// `open` and `ownFile` follow the deal's file even when a later step fails; `messages` tell of what failed beside.
+/// `open` and the claim's own file follow the deal's file even when a later step fails; `messages` tell of what failed
+/// beside.
 /// Raises when the log cannot be written or refuses a value or stays in use, or the file cannot be stored or renamed.
-[[nodiscard]] bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts,
-                              const std::vector<KeptFile>& mayGo, KeptFile& ownFile, Messages& messages);
+[[nodiscard]] bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts, StoreClaim& claim,
+                              Messages& messages);
 
 }  // namespace office::kesta

@@ -1,6 +1,7 @@
 #include "kesta/storage/deal_store.h"
 
 #include "kesta/storage/deal_file.h"
+#include "tests/kesta/storage/another_desk.h"
 #include "tests/kesta/storage/stored_deals.h"
 #include "tests/support/scratch_office.h"
 
@@ -25,7 +26,7 @@ protected:
 
     Deal store(std::string_view name, std::string_view buyer = "SAMPLE") {
         stored.deal.By.LName = buyer;
-        return storeDeal(stored, named(name), messages).deal;
+        return storeAsAnotherDesk(stored, named(name), messages);
     }
 
     void rebuild() {

@@ -6,6 +6,7 @@
 #include "kesta/storage/deal_store.h"
 #include "orvlog/records/log_table.h"
 #include "tests/kesta/posting/windows/stored_deal_test.h"
+#include "tests/kesta/storage/another_desk.h"
 #include "tests/support/other_process.h"
 
 namespace office::kesta {
@@ -41,7 +42,7 @@ protected:
         StoredDeal stored;
         stored.deal.By.LName = buyer;
         Messages messages;
-        storeDeal(stored, *DealName::ofFile(dealFolder, fileName), messages);
+        storeAsAnotherDesk(stored, *DealName::ofFile(dealFolder, fileName), messages);
     }
 
     static void otherDeskDeletes() {
@@ -50,10 +51,10 @@ protected:
 
     /// The other desk recalls this desk's file and exports it unchanged.
     static void otherDeskExports() {
-        KeptFile file = keepFile("..\\DEALS\\4512.W");
+        StoreClaim claim = agreeingClaim(keepFile("..\\DEALS\\4512.W"));
         Messages messages;
-        StoredDeal open = readDeal(file, messages);
-        ASSERT_TRUE(exportDeal(open, storedAtOnce(open.deal), {}, {file}, file, messages));
+        StoredDeal open = readDeal(claim.ownFile(), messages);
+        ASSERT_TRUE(exportDeal(open, storedAtOnce(open.deal), {}, claim, messages));
     }
 
     /// Its buyer, for each file of the stock number.
