@@ -149,6 +149,35 @@ TEST_F(DealStoreTest, ARecalledDealFollowsItsFileNameAndThisOffice) {
     EXPECT_THAT(messages, IsEmpty());
 }
 
+// What a claim lets go is its own file and those its questions showed, each only while it is as it was.
+TEST_F(DealStoreTest, AStoreReplacesOrRemovesOnlyWhatItsClaimLetsGo) {
+    store("4512.R", "JONES");
+    const KeptFile jones = keepFile(named("4512.R").path());
+    const struct {
+        const char* name;
+        std::vector<KeptFile> letGo;
+        const char* stays;  ///< Empty: the recapped file went with the store.
+    } cases[] = {
+        {"let go as it is", {jones}, ""},
+        {"let go, and changed since", {{jones.path, jones.content + " "}}, "4512.R"},
+        {"never shown", {}, "4512.R"},
+    };
+    for (const auto& [name, letGo, stays] : cases) {
+        SCOPED_TRACE(name);
+        StoreClaim claim(letGo.empty() ? KeptFile{} : letGo.front(), {});
+        stored.deal.By.LName = "SAMPLE";
+        // The store's own look is past: this is the write that follows it.
+        writeDeal(readyToStore(stored, named("4512")), named("4512"), claim, messages);
+        std::vector<std::string> expected = {"4512.W"};
+        if (*stays != '\0') expected.insert(expected.begin(), stays);
+        EXPECT_EQ(dealFiles(), expected);
+        EXPECT_EQ(claim.ownFile(), keepFile(named("4512").path()));
+        deleteFile(named("4512").path());
+        if (!ExistFile(jones.path)) replaceFile(jones.path, jones.content);
+    }
+    EXPECT_THAT(messages, IsEmpty());
+}
+
 TEST_F(DealStoreTest, DeletesOnlyTheNamedFileAndItsOwnRow) {
     store("45");
     store("45.12");
