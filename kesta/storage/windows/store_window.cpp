@@ -152,7 +152,6 @@ void StorRecl::cmdStore_Click() {
 
     KSFlags.deal = *stored;
     worksheet().takeFile(claim.ownFile());
-    stored_ = true;
     showMessages(messages);
     unload();
 }

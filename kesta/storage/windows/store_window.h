@@ -23,8 +23,6 @@ public:
 
     StorRecl();
 
-    bool stored() const { return stored_; }
-
 private:
     static constexpr char defaultFolderCaption[] = "Default";
 
@@ -62,7 +60,6 @@ private:
 
     const char mode_;
     const std::string stockNumberAtOpening_;
-    bool stored_ = false;
 
     Label& lblStkNbr;
     TextBox& txtStkNbr;

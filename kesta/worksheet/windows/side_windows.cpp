@@ -14,11 +14,9 @@
 
 namespace office::kesta {
 
-bool showStoreWindow(char mode) {
+void showStoreWindow(char mode) {
     KSFlags.FormMode = mode;
-    StorRecl window;
-    window.showModal();
-    return window.stored();
+    StorRecl().showModal();
 }
 
 void showMiscWindow(char mode) {

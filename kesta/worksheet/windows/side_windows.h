@@ -6,8 +6,8 @@
 
 namespace office::kesta {
 
-/// 'S' store, 'R' recall, 'D' delete. Answers whether a deal was stored.
-bool showStoreWindow(char mode);
+/// 'S' store, 'R' recall, 'D' delete.
+void showStoreWindow(char mode);
 
 /// 'I' configuration, 'F' print settings, 'G' get a vehicle, 'P' post a trade, 'E' log export, 'N' loan export.
 void showMiscWindow(char mode);
