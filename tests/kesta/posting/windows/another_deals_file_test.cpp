@@ -381,6 +381,16 @@ TEST_F(AnotherDealsFileTest, AQuestionLetsGoOnlyOfTheFilesAsItShowedThem) {
     }
 }
 
+TEST_F(AnotherDealsFileTest, YesToTheQuestionAskedAgainLetsGoOfWhatItShowed) {
+    otherDeskStores("4512.W", "JONES");
+    expectFirstQuestion(meanwhileCases[0]);
+    expectReplaceQuestion("..\\DEALS\\4512.W\rBUYER: BROWN, WORKING", Answer::Yes);
+    formsCommand();
+    EXPECT_THAT(buyers(), ElementsAre("4512.W SAMPLE"));
+    EXPECT_THAT(indexedDeals(), ElementsAre("4512 SAMPLE"));
+    EXPECT_EQ(worksheet().ownFile(), keepFile("..\\DEALS\\4512.W"));
+}
+
 // Between the export's question and its hold on the log, another desk may still store: no question may wait while
 // the log is held, so the export stops there.
 TEST_F(AnotherDealsFileTest, AnExportThatFindsAnotherDealOnceItHoldsTheLogChangesNothing) {
