@@ -87,8 +87,8 @@ void blankEmptyFields(LogDeal& entry) {
 }
 
 /// Another desk may have stored a deal under the stock number while this one waited for the log.
-void requireNoOtherDeal(const DealName& name, const std::vector<KeptFile>& mayGo) {
-    const std::vector<KeptFile> others = anotherDealsFiles(name, mayGo);
+void requireNoOtherDeal(const DealName& name, const StoreClaim& claim) {
+    const std::vector<KeptFile> others = claim.othersUnder(name);
     if (others.empty()) return;
     throw RuntimeError(static_cast<int>(ErrorCode::FileAlreadyExists),
                        "Another deal was stored as " + others.front().path + " meanwhile");
@@ -113,11 +113,12 @@ struct StoredBefore {
 };
 
 /// After a failed commit: gives the deal back the file that it was stored in, and answers what the export left.
-std::string undoFinalizing(const StoredBefore& before, StoredDeal& open, KeptFile& ownFile) {
-    if (failureOf([&] { renameFile(ownFile.path, before.file.path); }))
-        return "The deal was stored and finalized as " + ownFile.path + ", but not logged.\rCtrl+E logs it.";
+std::string undoFinalizing(const StoredBefore& before, StoredDeal& open, StoreClaim& claim) {
+    const std::string finalized = claim.ownFile().path;
+    if (failureOf([&] { renameFile(finalized, before.file.path); }))
+        return "The deal was stored and finalized as " + finalized + ", but not logged.\rCtrl+E logs it.";
     open.deal = before.deal;
-    ownFile = before.file;
+    claim.take(before.file);
     return notExported;
 }
 
@@ -139,27 +140,27 @@ void raiseNotExported(const RuntimeError& failure) {
     throw RuntimeError(failure.number(), failure.description() + "\r\r" + notExported);
 }
 
-bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts, const std::vector<KeptFile>& mayGo,
-                KeptFile& ownFile, Messages& messages, const AddRow& addRow) {
+bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts, StoreClaim& claim,
+                Messages& messages, const AddRow& addRow) {
     const StoredDeal stored = readyToStore(open, name);
     std::optional<StoredBefore> before;
     bool isNew = false;
     const auto failure = failureOf([&] {
         isNew = addRow(logFile, rowOf(stored.deal, facts), nameOf(StkNbr), [&] {
-            requireNoOtherDeal(name, mayGo);
-            ownFile = writeDeal(stored, name, messages);
+            requireNoOtherDeal(name, claim);
+            writeDeal(stored, name, claim, messages);
             open = stored;
-            before = StoredBefore{stored.deal, ownFile};
+            before = StoredBefore{stored.deal, claim.ownFile()};
 
             Deal finalized = stored.deal;
-            KeptFile finalizedFile = ownFile;
+            KeptFile finalizedFile = claim.ownFile();
             markDeal(finalized, DealStatus::Finalized, finalizedFile);
             open.deal = finalized;
-            ownFile = finalizedFile;
+            claim.take(std::move(finalizedFile));
         });
     });
     std::string outcome = notExported;
-    if (failure && before && ownFile.path != before->file.path) outcome = undoFinalizing(*before, open, ownFile);
+    if (failure && before && claim.ownFile().path != before->file.path) outcome = undoFinalizing(*before, open, claim);
     // The log waits for no other file: the index, which another desk may hold, follows once the row counts.
     if (before) UpdatePending(open.deal, messages);
     if (failure) throw RuntimeError(failure->number(), failure->description() + "\r\r" + outcome);

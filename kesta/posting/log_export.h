@@ -9,6 +9,7 @@
 #include "kesta/posting/new_row.h"
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_name.h"
+#include "kesta/storage/store_claim.h"
 #include "kesta/storage/stored_deal.h"
 #include "platform/runtime/message.h"
 
@@ -41,20 +42,20 @@ bool isLogged(std::string_view stockNumber);
 /// transaction, after the row and before it counts. The log and the file hold the same deal, or the log has no row and
 /// the export can be done again. False, with nothing changed, when the log has the stock number already.
 ///
-/// The files under the stock number must all be among `mayGo` (the desk's own and those the user let go) once the log
-/// is held: another deal's file, stored meanwhile, stops the export with nothing changed.
+/// The files under the stock number must all be the claim's (the desk's own and those the user let go, as they were
+/// shown) once the log is held: another deal's file, stored meanwhile, stops the export with nothing changed, since no
+/// question may wait while the log is held.
 ///
 /// A row that does not count after all, since the log's commit failed (a full disk, a failing journal), leaves the deal
 /// stored but not finalized: its file goes back under its former name, so that the export can be done again. Where
 /// even that fails, the file stays finalized and the error says so, and that the export logs it.
 ///
-/// `open` and `ownFile` follow the deal's file even when a later step fails; `messages` tell of what failed beside.
-/// Raises when the log cannot be written or refuses a value or stays in use, or the file cannot be stored or renamed,
-/// with words that say what the export left. `addRow` stands for addUnlessPresent, which tests may replace.
+/// `open` and the claim's own file follow the deal's file even when a later step fails; `messages` tell of what failed
+/// beside. Raises when the log cannot be written or refuses a value or stays in use, or the file cannot be stored or
+/// renamed, with words that say what the export left. `addRow` stands for addUnlessPresent, which tests may replace.
 using AddRow = std::function<bool(std::string_view file, const Row& row, const std::string& keyField,
                                   const std::function<void()>& alongside)>;
-[[nodiscard]] bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts,
-                              const std::vector<KeptFile>& mayGo, KeptFile& ownFile, Messages& messages,
-                              const AddRow& addRow = addUnlessPresent);
+[[nodiscard]] bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& facts, StoreClaim& claim,
+                              Messages& messages, const AddRow& addRow = addUnlessPresent);
 
 }  // namespace office::kesta

@@ -11,10 +11,11 @@
 namespace office::kesta {
 namespace {
 
-void removeOtherStatuses(const DealName& name, Messages& messages) {
+/// Only a file that the user let go, or the desk's own, goes.
+void removeOtherStatuses(const DealName& name, const StoreClaim& claim, Messages& messages) {
     for (const DealStatus status : statuses) {
         const DealName other = name.with(status);
-        if (status == name.status || !other.exists()) continue;
+        if (status == name.status || !other.exists() || !claim.mayGo(other.path())) continue;
         if (const auto failure = failureOf([&] { deleteFile(other.path()); }))
             messages.push_back(errorMessage(storeTitle, *failure));
     }
@@ -67,11 +68,12 @@ void prepareRecaps(Deal& deal, const Deal& open) {
 
 }  // namespace
 
-StoredFile storeDeal(StoredDeal stored, const DealName& name, Messages& messages) {
+std::optional<Deal> storeDeal(StoredDeal stored, const DealName& name, StoreClaim& claim, Messages& messages) {
     stored = readyToStore(std::move(stored), name);
-    KeptFile written = writeDeal(stored, name, messages);
+    if (!claim.mayReplaceOthers(name)) return std::nullopt;
+    writeDeal(stored, name, claim, messages);
     if (isIndexedFolder(name.folder)) UpdatePending(stored.deal, messages);
-    return {stored.deal, std::move(written)};
+    return stored.deal;
 }
 
 StoredDeal readyToStore(StoredDeal stored, const DealName& name) {
@@ -91,10 +93,10 @@ StoredDeal readyToStore(StoredDeal stored, const DealName& name) {
     return stored;
 }
 
-KeptFile writeDeal(const StoredDeal& stored, const DealName& name, Messages& messages) {
+void writeDeal(const StoredDeal& stored, const DealName& name, StoreClaim& claim, Messages& messages) {
     KeptFile written = writeDealFile(name.path(), stored);
-    removeOtherStatuses(name, messages);
-    return written;
+    removeOtherStatuses(name, claim, messages);
+    claim.take(std::move(written));
 }
 
 DealName storedAtOnce(const Deal& deal) {
@@ -146,6 +148,14 @@ void deleteDeal(const DealName& name) {
     if (!name.isValid()) throw RuntimeError(ErrorCode::FileNotFound, name.path());
     deleteFile(name.path());
     if (isIndexedFolder(name.folder)) removePending({name.stockNumber});
+}
+
+bool deleteDealAsShown(const DealName& name, const std::optional<KeptFile>& shown) {
+    const bool asShown =
+        shown ? isStillAsKept(*shown, name.path()) : failureOf([&] { readFile(name.path()); }).has_value();
+    if (name.exists() && !asShown) return false;
+    deleteDeal(name);
+    return true;
 }
 
 void deleteDealsBefore(Date cutoff, std::string_view folder, const std::vector<std::string>& fileNames,

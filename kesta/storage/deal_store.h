@@ -3,6 +3,7 @@
 // Storing, recalling and deleting deals: the file, its status and its index row together.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "kesta/foundation/settings.h"
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_name.h"
+#include "kesta/storage/store_claim.h"
 #include "kesta/storage/stored_deal.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/message.h"
@@ -18,28 +20,24 @@ namespace office::kesta {
 
 inline constexpr char storeTitle[] = "S/R - STORE CMD";
 
-/// The deal as a store left it, and its file as written.
-struct StoredFile {
-    Deal deal;
-    KeptFile file;
-};
-
-/// Makes `name` the one file of its stock number, and answers the deal with that stock number and status. The office's
-/// index follows a store into its own folder only. Raises, and changes nothing, when the file cannot be written; what
-/// fails after that gives a message.
-StoredFile storeDeal(StoredDeal stored, const DealName& name, Messages& messages);
+/// Makes `name` the one file of its stock number, and answers the deal with that stock number and status; the file as
+/// written becomes the claim's own. The office's index follows a store into its own folder only. It first looks again
+/// at the files under the stock number: another deal's, stored since the claim's question or never shown, is asked
+/// about (StoreClaim::mayReplaceOthers), and None, with nothing stored, is the answer when the user keeps it. Raises,
+/// and changes nothing, when the file cannot be written; what fails after that gives a message.
+std::optional<Deal> storeDeal(StoredDeal stored, const DealName& name, StoreClaim& claim, Messages& messages);
 
 /// storeDeal in steps, for a store that must come about together with another change. The deal as `name` stores it.
 /// Raises for a name that can name no file.
 StoredDeal readyToStore(StoredDeal stored, const DealName& name);
-/// Makes `name` the one file of its stock number, as storeDeal does, and leaves the pending index as it is.
-KeptFile writeDeal(const StoredDeal& stored, const DealName& name, Messages& messages);
+/// Makes `name` the one file of its stock number, as storeDeal does once it has looked, and leaves the pending index as
+/// it is. It asks nothing: a file of another status that the claim does not let go stays.
+void writeDeal(const StoredDeal& stored, const DealName& name, StoreClaim& claim, Messages& messages);
 
 /// Where a command that stores the deal by itself puts it: the deal folder, under its stock number and status.
 DealName storedAtOnce(const Deal& deal);
 /// The files that a store under `name` would replace or remove and that are none of `mayGo` as it keeps them: the
-/// other deals' files of its stock number, in any status and whoever wrote them, each as it stands now. `mayGo` holds
-/// the desk's own file, as the desk last stored or recalled it, and those that the user has let go.
+/// other deals' files of its stock number, in any status and whoever wrote them, each as it stands now.
 std::vector<KeptFile> anotherDealsFiles(const DealName& name, const std::vector<KeptFile>& mayGo);
 /// Asks whether a store under `name` may replace `files` (from anotherDealsFiles), naming each file with its buyer and
 /// status. `logged`: the log has a deal of the stock number.
@@ -52,6 +50,10 @@ StoredDeal recalledDeal(const KeptFile& file, const StoredDeal& open, const Sett
 /// A file that cannot be deleted raises, and keeps its index row. A delete in another folder than the office's leaves
 /// the index as it is, as does deleteDealsBefore.
 void deleteDeal(const DealName& name);
+/// Deletes the file and its index row only while the file is still as `shown`, as the user was asked about it (None: it
+/// could not be read then, nor may it now): false, with nothing deleted, when another deal has been stored under the
+/// stock number since. Raises as deleteDeal does.
+[[nodiscard]] bool deleteDealAsShown(const DealName& name, const std::optional<KeptFile>& shown);
 
 /// Deletes those of the files that are deals and were last written before `cutoff`. One that cannot be deleted keeps
 /// its index row; the last such failure is raised once all have been tried.

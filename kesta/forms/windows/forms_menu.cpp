@@ -16,7 +16,7 @@ constexpr Rect buttonSize = {.width = 1215, .height = 375};
 const Font listFont = {.name = "Terminal", .size = 12};
 
 WorksheetValues valuesOf(const frmKesta& desk) {
-    WorksheetValues values = {.chkPPInt = desk.retail.chkPPInt.checked(), .lblStock = desk.lblStock.text()};
+    WorksheetValues values = {.chkPPInt = desk.retail.chkPPInt.checked(), .lblStock = desk.ownFile().path};
     for (const auto& [index, box] : desk.carInsurance.txtCarIns) values.txtCarIns.at(index) = box.text();
     return values;
 }

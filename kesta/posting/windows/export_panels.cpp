@@ -18,17 +18,15 @@ void refuseDuplicate() {
 }
 
 /// The desk follows the deal's file, whichever step of the export failed. A failed export stored no row in the log.
-bool exportOpenDeal(const DealName& name, const DeliveryFacts& facts, const std::vector<KeptFile>& letGo) {
+bool exportOpenDeal(const DealName& name, const DeliveryFacts& facts, StoreClaim& claim) {
     frmKesta& desk = worksheet();
     trapped("S/R - BUILD FILE", buildIndexUnlessThere);
     StoredDeal open = dealOnWorksheet();
-    KeptFile ownFile = desk.ownFile();
     Messages messages;
     bool isNew = false;
-    const auto failure =
-        failureOf([&] { isNew = exportDeal(open, name, facts, filesThatMayGo(letGo), ownFile, messages); });
+    const auto failure = failureOf([&] { isNew = exportDeal(open, name, facts, claim, messages); });
     KSFlags.deal = open.deal;
-    desk.takeFile(std::move(ownFile));
+    desk.takeFile(claim.ownFile());
     desk.showHeadings();
     desk.sale.showVehicle(1);
     showMessages(messages);
@@ -76,9 +74,9 @@ void LogExportPanel::cmdOrvExpt_Click() {
     if (const auto failure = failureOf([&] { logged = isLogged(KSFlags.deal); })) raiseNotExported(*failure);
     if (logged) return refuseDuplicate();
     const DealName name = storedAtOnce(KSFlags.deal);
-    std::vector<KeptFile> letGo;
-    if (!mayStoreAtOnce(name, letGo)) return;
-    if (!exportOpenDeal(name, facts, letGo)) refuseDuplicate();
+    StoreClaim claim = worksheet().claim();
+    if (!claim.mayReplaceOthers(name)) return;
+    if (!exportOpenDeal(name, facts, claim)) refuseDuplicate();
 }
 
 LoanExportPanel::LoanExportPanel(frmMisc& window)

@@ -1,7 +1,7 @@
 #include "kesta/posting/windows/post_deal.h"
 
 #include "kesta/posting/posting_file.h"
-#include "kesta/worksheet/windows/side_windows.h"
+#include "kesta/storage/windows/recall.h"
 #include "kesta/worksheet/windows/worksheet.h"
 
 namespace office::kesta {
@@ -28,8 +28,9 @@ bool whenFileIsFree(const std::function<void()>& step) {
 }
 
 void post(const Deal& deal) {
+    StoreClaim claim = worksheet().claim();
     const std::optional<Currency> secondTradeAcv = confirmPosting(deal);
-    if (!secondTradeAcv || !storeNumberedDeal()) return;
+    if (!secondTradeAcv || !storeNumberedDeal(claim)) return;
 
     bool isNew = false;
     if (!whenFileIsFree([&] { isNew = appendPosting(deal, *secondTradeAcv); })) return;

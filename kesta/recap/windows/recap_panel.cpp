@@ -115,11 +115,11 @@ void RecapPanel::showResults() {
 /// Only a sheet that has reached the printer makes the deal a recapped one, and its file then holds what was printed.
 /// Whether another deal's file may go is asked before the printer is: No prints nothing.
 void RecapPanel::PrintRecap() {
-    std::vector<KeptFile> letGo;
+    StoreClaim claim = desk_.claim();
     const Deal& deal = KSFlags.deal;
-    if (!isBlank(deal.Sale1.StkNbr) && !mayStoreAtOnce(storedAtOnce(deal), letGo)) return;
+    if (!isBlank(deal.Sale1.StkNbr) && !claim.mayReplaceOthers(storedAtOnce(deal))) return;
     const auto sheet = [this] { return plan_.sheet(KSFlags.deal, KSFlags.settings); };
-    const auto store = [&letGo] { return storeNumberedDeal(letGo); };
+    const auto store = [&claim] { return storeNumberedDeal(claim); };
     if (printSheet("INSERT BLANK SHEET IN PRINTER", sheet, store)) desk_.markDeal(DealStatus::Recapped);
 }
 

@@ -1,9 +1,9 @@
 #include "kesta/storage/windows/recall.h"
 
-#include "kesta/posting/log_export.h"
 #include "kesta/recap/recap_calc.h"
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_store.h"
+#include "kesta/storage/pending_index.h"
 #include "kesta/worksheet/companies.h"
 #include "kesta/worksheet/windows/worksheet.h"
 
@@ -59,25 +59,27 @@ StoredDeal dealOnWorksheet() {
     return open;
 }
 
-bool agreesToOverwrite() {
-    return ask({"OVER-WRITE EXISTING DEAL"}, Buttons::YesNo) == Answer::Yes;
+bool storeAtOnce(StoreClaim& claim) {
+    const Hourglass hourglass;
+    frmKesta& desk = worksheet();
+    trapped("S/R - BUILD FILE", buildIndexUnlessThere);
+    bool isStored = false;
+    trapped(storeTitle, [&] {
+        Messages messages;
+        const std::optional<Deal> stored = storeDeal(dealOnWorksheet(), storedAtOnce(KSFlags.deal), claim, messages);
+        desk.takeFile(claim.ownFile());
+        if (stored) KSFlags.deal = *stored;
+        isStored = stored.has_value();
+        showMessages(messages);
+    });
+    // The deal may have a new stock number and status.
+    desk.showHeadings();
+    desk.sale.showVehicle(1);
+    return isStored;
 }
 
-bool mayStoreAtOnce(const DealName& name, std::vector<KeptFile>& letGo) {
-    const std::vector<KeptFile> others = anotherDealsFiles(name, filesThatMayGo(letGo));
-    if (others.empty()) return true;
-    bool logged = false;
-    // A log that cannot be read says nothing of the deal.
-    failureOf([&] { logged = isLogged(name.stockNumber); });
-    if (ask(anotherDealQuestion(name, others, logged), Buttons::YesNo, Answer::No) != Answer::Yes) return false;
-    letGo.insert(letGo.end(), others.begin(), others.end());
-    return true;
-}
-
-std::vector<KeptFile> filesThatMayGo(const std::vector<KeptFile>& letGo) {
-    std::vector<KeptFile> files = letGo;
-    files.push_back(worksheet().ownFile());
-    return files;
+bool storeNumberedDeal(StoreClaim& claim) {
+    return isBlank(KSFlags.deal.Sale1.StkNbr) || storeAtOnce(claim);
 }
 
 bool RecallDeal(std::string_view path) {

@@ -3,10 +3,10 @@
 // Between the worksheet and a deal file.
 
 #include <string_view>
-#include <vector>
 
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_name.h"
+#include "kesta/storage/store_claim.h"
 #include "kesta/storage/stored_deal.h"
 
 namespace office::kesta {
@@ -14,15 +14,14 @@ namespace office::kesta {
 /// The open deal, with what only the worksheet's controls hold.
 StoredDeal dealOnWorksheet();
 
-/// Asks before a store that would replace or remove an existing deal.
-bool agreesToOverwrite();
-/// Whether a store that a command makes by itself may go under `name`. It replaces or removes no file without the
-/// user's leave but the desk's own, as the desk last stored or recalled it, and those in `letGo`. Another deal's file
-/// is named in the question, with its buyer and status, and No is its default answer. The files that the user lets go
-/// join `letGo`, as they are now, for the rest of the command.
-bool mayStoreAtOnce(const DealName& name, std::vector<KeptFile>& letGo);
-/// The files that a store by a command may replace or remove: those in `letGo`, and the desk's own.
-std::vector<KeptFile> filesThatMayGo(const std::vector<KeptFile>& letGo);
+/// Stores the deal under its stock number, before the desk hands it on, asking only before a file goes that is none of
+/// the claim's, and makes the file stored the desk's own. False when it was not stored, and the user has been told why
+/// or said No.
+bool storeAtOnce(StoreClaim& claim);
+/// A deal that leaves the desk or changes its status has its file brought up to date first, so that the file holds
+/// what was handed on. A deal without a stock number has no file, and nothing is stored. False when the store failed,
+/// and the user has been told why or said No.
+bool storeNumberedDeal(StoreClaim& claim);
 
 /// Makes the file's deal the open one, and the file the desk's own: fills the whole worksheet, and prices and recaps
 /// both sides. The caller brings up the screen of the deal's kind. Answers false, having told the user and changed

@@ -24,10 +24,18 @@ void StorRecl::cmdDelete_Click() {
     const auto name = enteredDeal();
     if (!name) return;
     txtStkNbr.setFocus();
+    // Yes lets go of the file as the question shows it, and of nothing stored in its place while the question waits.
+    std::optional<KeptFile> shown;
+    failureOf([&] { shown = keepFile(name->path()); });
     const Answer answer = ask({"ARE YOU SURE YOU WANT TO DELETE THIS DEAL\r\r" + name->path()}, Buttons::YesNo);
     txtStkNbr.setText("");
     if (answer != Answer::Yes) return;
-    trapped(deleteTitle, [&] { deleteDeal(*name); });
+    trapped(deleteTitle, [&] {
+        if (deleteDealAsShown(*name, shown)) return;
+        showMessage({"ANOTHER DEAL WAS STORED UNDER STOCK # " + name->stockNumber +
+                         "\rWHILE THE QUESTION WAS OPEN, SO NOTHING\rWAS DELETED:\r\r" + name->path(),
+                     deleteTitle, Icon::Exclamation});
+    });
     StkList.refresh();
 }
 

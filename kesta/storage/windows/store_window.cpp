@@ -53,16 +53,10 @@ void StorRecl::Form_Load() {
     fitToScreen();
     trapped("S/R - BUILD FILE", buildIndexUnlessThere);
 
-    if (mode_ == storeMode || mode_ == storeAtOnceMode) {
-        offerStoring();
-    } else {
-        mode_ == recallMode ? offerRecalling() : offerDeleting();
-        StkList.setEnabled(true);
-        StkList.list(dealFolder, patternOf(DealStatus::Working));
-    }
-    if (mode_ != storeAtOnceMode) return;
-    trapped(storeTitle, [this] { cmdStore_Click(); });
-    unload();
+    if (mode_ == storeMode) return offerStoring();
+    mode_ == recallMode ? offerRecalling() : offerDeleting();
+    StkList.setEnabled(true);
+    StkList.list(dealFolder, patternOf(DealStatus::Working));
 }
 
 void StorRecl::offerStoring() {
@@ -146,19 +140,18 @@ void StorRecl::lblPath_Change() {
 void StorRecl::cmdStore_Click() {
     if (!stockNumberEntered()) return;
     const DealName name = DealName::typed(chosenFolder(), txtStkNbr.text(), chosenStatus()).with(chosenStatus());
-    const bool mayStore =
-        mode_ == storeAtOnceMode ? mayStoreAtOnce(name, letGo_) : !name.existsWithAnyStatus() || agreesToOverwrite();
-    if (!mayStore) {
+    StoreClaim claim = worksheet().claim();
+    Messages messages;
+    std::optional<Deal> stored;
+    if (claim.mayOverwrite(name)) stored = storeDeal(dealOnWorksheet(), name, claim, messages);
+    if (!stored) {
         // Left as "TEMP", this deal would replace the one just spared at the next forms command.
         KSFlags.deal.Sale1.StkNbr = stockNumberAtOpening_;
         return unload();
     }
 
-    Messages messages;
-    StoredFile stored = storeDeal(dealOnWorksheet(), name, messages);
-    KSFlags.deal = stored.deal;
-    worksheet().takeFile(std::move(stored.file));
-    stored_ = true;
+    KSFlags.deal = *stored;
+    worksheet().takeFile(claim.ownFile());
     showMessages(messages);
     unload();
 }

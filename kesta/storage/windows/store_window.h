@@ -2,9 +2,7 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_name.h"
 #include "kesta/storage/windows/find_panel.h"
 #include "platform/forms/controls.h"
@@ -19,16 +17,11 @@ class StorRecl : public Window {
 public:
     /// The letters of FormMode. Any other means delete.
     static constexpr char storeMode = 'S';
-    static constexpr char storeAtOnceMode = 'A';
     static constexpr char recallMode = 'R';
     /// The answer in FormMode when the desk must start afresh.
     static constexpr char startAfresh = 'Q';
 
     StorRecl();
-
-    bool stored() const { return stored_; }
-    /// The files that the user has let go for the command that stores at once.
-    void letGo(std::vector<KeptFile> files) { letGo_ = std::move(files); }
 
 private:
     static constexpr char defaultFolderCaption[] = "Default";
@@ -67,8 +60,6 @@ private:
 
     const char mode_;
     const std::string stockNumberAtOpening_;
-    bool stored_ = false;
-    std::vector<KeptFile> letGo_;
 
     Label& lblStkNbr;
     TextBox& txtStkNbr;

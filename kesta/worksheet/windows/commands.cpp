@@ -2,6 +2,7 @@
 
 #include "kesta/posting/windows/post_deal.h"
 #include "kesta/recap/recap_calc.h"
+#include "kesta/storage/windows/recall.h"
 #include "kesta/storage/windows/store_window.h"
 #include "kesta/worksheet/command_checks.h"
 #include "kesta/worksheet/windows/side_windows.h"
@@ -95,12 +96,13 @@ bool fitToPrint(frmKesta& desk) {
 
 /// Starting a form ends the program, so the menu opens only on a deal that is safely stored.
 void printForms(frmKesta& desk) {
+    StoreClaim claim = desk.claim();
     if (!fitToPrint(desk) || refused(formsRefusal(KSFlags.deal))) return;
     workOutRecap(desk);
     showMiscWindow('F');
     if (KSFlags.deal.DlrIndex == printingCancelled) {
         KSFlags.deal.DlrIndex = noDealerChosen;
-    } else if (storeAtOnce()) {
+    } else if (storeAtOnce(claim)) {
         desk.runFormsMenu();
     }
 }

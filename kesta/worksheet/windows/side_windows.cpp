@@ -14,21 +14,9 @@
 
 namespace office::kesta {
 
-bool showStoreWindow(char mode, std::vector<KeptFile> letGo) {
+void showStoreWindow(char mode) {
     KSFlags.FormMode = mode;
-    StorRecl window;
-    window.letGo(std::move(letGo));
-    window.showModal();
-    return window.stored();
-}
-
-bool storeAtOnce(std::vector<KeptFile> letGo) {
-    const Hourglass hourglass;
-    return showStoreWindow(StorRecl::storeAtOnceMode, std::move(letGo));
-}
-
-bool storeNumberedDeal(std::vector<KeptFile> letGo) {
-    return isBlank(KSFlags.deal.Sale1.StkNbr) || storeAtOnce(std::move(letGo));
+    StorRecl().showModal();
 }
 
 void showMiscWindow(char mode) {

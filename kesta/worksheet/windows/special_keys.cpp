@@ -1,5 +1,6 @@
 #include "kesta/worksheet/windows/special_keys.h"
 
+#include "kesta/storage/windows/recall.h"
 #include "kesta/worksheet/start_up.h"
 #include "kesta/worksheet/windows/side_windows.h"
 #include "kesta/worksheet/windows/worksheet.h"
@@ -12,11 +13,12 @@ namespace {
 /// the forms. The desk closes only once the editor is running.
 void handOverToListEditor(frmKesta& desk) {
     if (!isBlank(KSFlags.deal.Sale1.StkNbr)) {
+        StoreClaim claim = desk.claim();
         desk.recalculate();
-        if (!storeAtOnce()) return;
+        if (!storeAtOnce(claim)) return;
     }
     startProgram(".\\Dornel",
-                 listEditorArgument(KSFlags.deal.Sale1.StkNbr, desk.lblStock.text(), KSFlags.dealer.DlrName));
+                 listEditorArgument(KSFlags.deal.Sale1.StkNbr, desk.ownFile().path, KSFlags.dealer.DlrName));
     desk.unload();
 }
 

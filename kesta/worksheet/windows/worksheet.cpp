@@ -1,5 +1,6 @@
 #include "kesta/worksheet/windows/worksheet.h"
 
+#include "kesta/posting/log_export.h"
 #include "kesta/worksheet/companies.h"
 #include "kesta/worksheet/windows/commands.h"
 #include "kesta/worksheet/windows/side_windows.h"
@@ -134,7 +135,7 @@ void frmKesta::showHeadings() {
 }
 
 void frmKesta::markDeal(DealStatus status) {
-    KeptFile own = ownFile();
+    KeptFile own = ownFile_;
     SkippedSteps steps;
     steps.attempt([&] { kesta::markDeal(KSFlags.deal, status, own); });
     takeFile(std::move(own));
@@ -143,8 +144,20 @@ void frmKesta::markDeal(DealStatus status) {
 }
 
 void frmKesta::takeFile(KeptFile file) {
-    lblStock.setText(file.path);
-    ownFileContent_ = std::move(file.content);
+    ownFile_ = std::move(file);
+    lblStock.setText(ownFile_.path);
+}
+
+StoreClaim frmKesta::claim() const {
+    const StoreQuestions questions = {
+        .isLogged = [](std::string_view stockNumber) { return isLogged(stockNumber); },
+        .agrees =
+            [](const Message& question, bool noByDefault) {
+                const auto preferred = noByDefault ? std::optional(Answer::No) : std::nullopt;
+                return ask(question, Buttons::YesNo, preferred) == Answer::Yes;
+            },
+    };
+    return {ownFile_, questions};
 }
 
 frmKesta& worksheet() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kesta/storage/deal_status.h"
+#include "kesta/storage/store_claim.h"
 #include "kesta/tabs/windows/car_insurance_tab.h"
 #include "kesta/tabs/windows/customer_tab.h"
 #include "kesta/tabs/windows/extras_tab.h"
@@ -43,16 +44,19 @@ public:
     void showHeadings();
     /// Gives the deal and its own file the status, and shows it. Raises when the file cannot be renamed.
     void markDeal(DealStatus status);
-    /// The deal's file as the desk last stored or recalled it, under the path that lblStock shows.
-    KeptFile ownFile() const { return {lblStock.text(), ownFileContent_}; }
-    /// Makes `file` the desk's own, as stored or recalled just now.
+    /// The deal's file as the desk last stored, recalled or renamed it. lblStock shows its path.
+    const KeptFile& ownFile() const { return ownFile_; }
+    /// Makes `file` the desk's own, as stored, recalled or renamed just now.
     void takeFile(KeptFile file);
+    /// What a command that stores the deal starts from: the desk's own file, and the desk's way of asking before
+    /// another deal's file goes. The command gives the file that it stored back to takeFile.
+    StoreClaim claim() const;
     /// Shows the forms menu, and closes the desk if that has started a form.
     void runFormsMenu();
 
     MenuBar menus;
     TabControl& KSTab;
-    /// Hidden: the path of the deal's file, once it has been stored or recalled.
+    /// Hidden: shows the path of the desk's own file, once the deal has been stored or recalled.
     Label& lblStock;
     RetailScreen retail;
     LeaseScreen lease;
@@ -77,7 +81,7 @@ private:
     void enterRetailSalesperson();
 
     std::string commandLine_;
-    std::string ownFileContent_;
+    KeptFile ownFile_;
 };
 
 /// The running deal desk's worksheet. Raises when there is none.

@@ -8,6 +8,7 @@
 #include "kesta/storage/pending_index.h"
 #include "orvlog/records/log_table.h"
 #include "tests/kesta/posting/finished_deal.h"
+#include "tests/kesta/storage/another_desk.h"
 #include "tests/kesta/storage/stored_deals.h"
 #include "tests/support/interruption.h"
 #include "tests/support/other_process.h"
@@ -35,7 +36,7 @@ protected:
         StoredDeal stored;
         stored.deal = finishedDeal();
         stored.deal.By.FirstMI = "OLD";
-        storeDeal(stored, storedAtOnce(stored.deal), messages);
+        storeAsAnotherDesk(stored, storedAtOnce(stored.deal), messages);
     }
 
     static std::string path(std::string_view fileName) { return dealFolder + std::string(fileName); }
@@ -47,8 +48,8 @@ protected:
         // As a recall takes it.
         open.deal.DealStat = open.deal.LseDealStat = right(fileName, 1);
         if (!buyer.empty()) open.deal.By.FirstMI = buyer;
-        KeptFile ownFile = keepFile(path(fileName));
-        return exportDeal(open, storedAtOnce(open.deal), {.date = "03/18/2024"}, {ownFile}, ownFile, messages);
+        StoreClaim claim = agreeingClaim(keepFile(path(fileName)));
+        return exportDeal(open, storedAtOnce(open.deal), {.date = "03/18/2024"}, claim, messages);
     }
 
     /// The desk's export of the recalled working file, in a log whose commit fails once the deal is finalized;
@@ -68,10 +69,11 @@ protected:
             meanwhile();
             throw RuntimeError(ErrorCode::DiskFull, file);
         };
+        StoreClaim claim = agreeingClaim(desk.ownFile);
         const auto failure = failureOf([&] {
-            static_cast<void>(exportDeal(desk.open, storedAtOnce(desk.open.deal), {}, {desk.ownFile}, desk.ownFile,
-                                         messages, failingCommit));
+            static_cast<void>(exportDeal(desk.open, storedAtOnce(desk.open.deal), {}, claim, messages, failingCommit));
         });
+        desk.ownFile = claim.ownFile();
         EXPECT_TRUE(failure);
         if (failure) desk.message = failure->description();
         return desk;

@@ -1,6 +1,7 @@
 #include "kesta/storage/deal_store.h"
 
 #include "kesta/storage/deal_file.h"
+#include "tests/kesta/storage/another_desk.h"
 #include "tests/kesta/storage/stored_deals.h"
 #include "tests/support/scratch_office.h"
 
@@ -26,7 +27,7 @@ protected:
 
     Deal store(std::string_view name, std::string_view buyer = "SAMPLE") {
         stored.deal.By.LName = buyer;
-        return storeDeal(stored, named(name), messages).deal;
+        return storeAsAnotherDesk(stored, named(name), messages);
     }
 
     void rebuild() {
@@ -149,6 +150,35 @@ TEST_F(DealStoreTest, ARecalledDealFollowsItsFileNameAndThisOffice) {
     EXPECT_THAT(messages, IsEmpty());
 }
 
+// What a claim lets go is its own file and those its questions showed, each only while it is as it was.
+TEST_F(DealStoreTest, AStoreReplacesOrRemovesOnlyWhatItsClaimLetsGo) {
+    store("4512.R", "JONES");
+    const KeptFile jones = keepFile(named("4512.R").path());
+    const struct {
+        const char* name;
+        std::vector<KeptFile> letGo;
+        const char* stays;  ///< Empty: the recapped file went with the store.
+    } cases[] = {
+        {"let go as it is", {jones}, ""},
+        {"let go, and changed since", {{jones.path, jones.content + " "}}, "4512.R"},
+        {"never shown", {}, "4512.R"},
+    };
+    for (const auto& [name, letGo, stays] : cases) {
+        SCOPED_TRACE(name);
+        StoreClaim claim(letGo.empty() ? KeptFile{} : letGo.front(), {});
+        stored.deal.By.LName = "SAMPLE";
+        // The store's own look is past: this is the write that follows it.
+        writeDeal(readyToStore(stored, named("4512")), named("4512"), claim, messages);
+        std::vector<std::string> expected = {"4512.W"};
+        if (*stays != '\0') expected.insert(expected.begin(), stays);
+        EXPECT_EQ(dealFiles(), expected);
+        EXPECT_EQ(claim.ownFile(), keepFile(named("4512").path()));
+        deleteFile(named("4512").path());
+        if (!ExistFile(jones.path)) replaceFile(jones.path, jones.content);
+    }
+    EXPECT_THAT(messages, IsEmpty());
+}
+
 TEST_F(DealStoreTest, DeletesOnlyTheNamedFileAndItsOwnRow) {
     store("45");
     store("45.12");
@@ -182,7 +212,7 @@ TEST_F(DealStoreTest, OnlyTheOfficesOwnFolderChangesItsIndex) {
         store("1", "SMITH");
         const DealName there = DealName::typed(folder, "1", DealStatus::Working);
         stored.deal.By.LName = "JONES";
-        storeDeal(stored, there, messages);
+        storeAsAnotherDesk(stored, there, messages);
         EXPECT_THAT(indexedDeals(), ElementsAre(isOffices ? "1 JONES" : "1 SMITH"));
 
         const std::vector<std::string> afterDelete = isOffices ? std::vector<std::string>{} : std::vector{"1 SMITH"s};
@@ -190,7 +220,7 @@ TEST_F(DealStoreTest, OnlyTheOfficesOwnFolderChangesItsIndex) {
         EXPECT_EQ(indexedDeals(), afterDelete);
 
         store("1", "SMITH");
-        storeDeal(stored, there, messages);
+        storeAsAnotherDesk(stored, there, messages);
         deleteDealsBefore(Date(9999, 1, 1), folder, {"1.W"}, [](int) {});
         EXPECT_EQ(indexedDeals(), afterDelete);
         EXPECT_TRUE(ExistFile(named("1").path()) != isOffices);

@@ -2,6 +2,7 @@
 
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_store.h"
+#include "tests/kesta/storage/another_desk.h"
 #include "tests/kesta/storage/stored_deals.h"
 #include "tests/support/scratch_office.h"
 
@@ -21,7 +22,7 @@ protected:
     void store(std::string_view fileName, std::string_view buyer) {
         StoredDeal stored;
         stored.deal.By.LName = buyer;
-        storeDeal(stored, *DealName::ofFile(dealFolder, fileName), messages);
+        storeAsAnotherDesk(stored, *DealName::ofFile(dealFolder, fileName), messages);
     }
 
     /// Of each deal file.

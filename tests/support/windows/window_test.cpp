@@ -290,6 +290,10 @@ void WindowTest::expectQuestion(Text text, Answer answer, Text title) {
     expectedBoxes_.push_back({std::move(text), std::move(title), answer});
 }
 
+void WindowTest::expectQuestionAfter(Text text, std::function<void()> whileItWaits, Answer answer) {
+    expectedBoxes_.push_back({std::move(text), testing::_, answer, std::nullopt, std::move(whileItWaits)});
+}
+
 void WindowTest::expectInput(Text prompt, std::optional<std::string> reply) {
     expectedBoxes_.push_back({std::move(prompt), testing::_, Answer::Ok, std::move(reply)});
 }
@@ -314,6 +318,9 @@ std::optional<WindowTest::ExpectedBox> WindowTest::meet(const Message& message, 
 
 Answer WindowTest::answer(const Message& message, Buttons buttons, std::optional<Answer> preferred) {
     const auto expected = meet(message, buttons, preferred);
+    if (expected && expected->whileItWaits) {
+        if (const auto failure = failureOf(expected->whileItWaits)) ADD_FAILURE() << failure->description();
+    }
     return expected ? expected->answer : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
 }
 

@@ -65,6 +65,8 @@ public:
     /// Announce boxes in the order in which they will come, before the step that brings them.
     void expectMessage(Text text, Text title = testing::_) { expectQuestion(text, Answer::Ok, title); }
     void expectQuestion(Text text, Answer answer, Text title = testing::_);
+    /// `whileItWaits` runs while the box is up, before it is answered: what another user does meanwhile.
+    void expectQuestionAfter(Text text, std::function<void()> whileItWaits, Answer answer);
     /// No reply: Cancel.
     void expectInput(Text prompt, std::optional<std::string> reply);
     /// `work` runs once the modal window is up, and must close it.
@@ -87,6 +89,7 @@ private:
         Text title;
         Answer answer;
         std::optional<std::string> reply;
+        std::function<void()> whileItWaits;
     };
     struct ExpectedWindow {
         std::string name;

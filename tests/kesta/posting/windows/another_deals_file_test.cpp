@@ -4,8 +4,11 @@
 #include "kesta/posting/posting_file.h"
 #include "kesta/storage/deal_file.h"
 #include "kesta/storage/deal_store.h"
+#include "kesta/storage/windows/recall.h"
 #include "orvlog/records/log_table.h"
 #include "tests/kesta/posting/windows/stored_deal_test.h"
+#include "tests/kesta/storage/another_desk.h"
+#include "tests/kesta/storage/stored_deals.h"
 #include "tests/support/other_process.h"
 
 namespace office::kesta {
@@ -25,10 +28,19 @@ Database log() {
     return {logFile, orvlog::logTable()};
 }
 
+/// What another desk does while this desk's question about JONES's 4512.W waits, and what this desk is then asked.
+struct Meanwhile {
+    const char* name;
+    void (*otherDesk)();
+    const char* askedAgain;  ///< Empty: nothing is in the way any more, and the command goes on.
+    const char* standsAfterNo;
+    bool logs = false;  ///< The other desk's deal is in the log afterwards.
+};
+
 /// Two desks on one deal folder: this one, on the screen, has stored SAMPLE as 4512 with F6. The other desk stores,
 /// deletes and exports through the rules that its own windows use.
 class AnotherDealsFileTest : public StoredDealTest {
-protected:
+public:
     void SetUp() override {
         StoredDealTest::SetUp();
         createWithFolder(logFile, orvlog::logTable());
@@ -37,11 +49,12 @@ protected:
         menu("mnuSave");
     }
 
-    static void otherDeskStores(std::string_view fileName, std::string_view buyer) {
+    static void otherDeskStores(std::string_view fileName, std::string_view buyer, std::string_view firstName = {}) {
         StoredDeal stored;
         stored.deal.By.LName = buyer;
+        stored.deal.By.FirstMI = firstName;
         Messages messages;
-        storeDeal(stored, *DealName::ofFile(dealFolder, fileName), messages);
+        storeAsAnotherDesk(stored, *DealName::ofFile(dealFolder, fileName), messages);
     }
 
     static void otherDeskDeletes() {
@@ -50,10 +63,10 @@ protected:
 
     /// The other desk recalls this desk's file and exports it unchanged.
     static void otherDeskExports() {
-        KeptFile file = keepFile("..\\DEALS\\4512.W");
+        StoreClaim claim = agreeingClaim(keepFile("..\\DEALS\\4512.W"));
         Messages messages;
-        StoredDeal open = readDeal(file, messages);
-        ASSERT_TRUE(exportDeal(open, storedAtOnce(open.deal), {}, {file}, file, messages));
+        StoredDeal open = readDeal(claim.ownFile(), messages);
+        ASSERT_TRUE(exportDeal(open, storedAtOnce(open.deal), {}, claim, messages));
     }
 
     /// Its buyer, for each file of the stock number.
@@ -73,6 +86,19 @@ protected:
         ASSERT_FALSE(boxes().empty());
         EXPECT_EQ(boxes().back().buttons, Buttons::YesNo);
         EXPECT_EQ(boxes().back().preferred, Answer::No);
+    }
+
+    /// The question about JONES's working file, with what another desk does while it waits. Yes.
+    void expectFirstQuestion(const Meanwhile& meanwhile) {
+        expectQuestionAfter(AllOf(HasSubstr("..\\DEALS\\4512.W\rBUYER: JONES, WORKING"), HasSubstr(replaceQuestion)),
+                            meanwhile.otherDesk, Answer::Yes);
+    }
+    /// The question about what the other desk stored meanwhile, answered No. True when nothing is asked again, and the
+    /// command goes on.
+    bool expectAskedAgain(const Meanwhile& meanwhile) {
+        if (*meanwhile.askedAgain == '\0') return true;
+        expectReplaceQuestion(meanwhile.askedAgain, Answer::No);
+        return false;
     }
 
     /// `stores`: the deal is stored, and the forms menu comes.
@@ -254,6 +280,180 @@ TEST_F(AnotherDealsFileTest, AnExportWaitsForTheLogsReadersAndWritersAndChangesN
     EXPECT_EQ(log().count(), 2);
     expectStatus("F");
     expectFileHolds("F", "405.98");
+}
+
+const Meanwhile meanwhileCases[] = {
+    {"another deal stored", [] { AnotherDealsFileTest::otherDeskStores("4512.W", "BROWN"); },
+     "..\\DEALS\\4512.W\rBUYER: BROWN, WORKING", "4512.W BROWN"},
+    {"the same deal changed and stored", [] { AnotherDealsFileTest::otherDeskStores("4512.W", "JONES", "ANN"); },
+     "..\\DEALS\\4512.W\rBUYER: ANN JONES, WORKING", "4512.W JONES"},
+    {"finalized", [] { AnotherDealsFileTest::otherDeskExports(); },
+     "..\\DEALS\\4512.F\rBUYER: JONES, FINALIZED\r\rTHE F&I LOG HAS A DEAL UNDER THIS STOCK #.", "4512.F JONES", true},
+    {"deleted", [] { AnotherDealsFileTest::otherDeskDeletes(); }, "", ""},
+};
+
+/// One of this desk's commands that ask before another deal's file goes. `run` announces the first question, with
+/// what another desk does while it waits, and what follows, and starts the command.
+struct StoringCommand {
+    const char* name;
+    void (*run)(AnotherDealsFileTest& test, const Meanwhile& meanwhile);
+    const char* statusOnceStored;
+};
+
+const StoringCommand storingCommands[] = {
+    {"forms",
+     [](AnotherDealsFileTest& test, const Meanwhile& meanwhile) {
+         test.expectFirstQuestion(meanwhile);
+         test.formsCommand(test.expectAskedAgain(meanwhile));
+     },
+     "W"},
+    {"F6",
+     [](AnotherDealsFileTest& test, const Meanwhile& meanwhile) {
+         test.expectQuestionAfter(overwriteQuestion, meanwhile.otherDesk, Answer::Yes);
+         test.expectAskedAgain(meanwhile);
+         test.whenShown("StorRecl", [] { AnotherDealsFileTest::press("Enter"); });
+         AnotherDealsFileTest::menu("mnuSave");
+     },
+     "W"},
+    {"Ctrl+F1",
+     [](AnotherDealsFileTest& test, const Meanwhile& meanwhile) {
+         test.expectFirstQuestion(meanwhile);
+         // No list editor is installed here, so the desk stays once the deal is stored.
+         if (test.expectAskedAgain(meanwhile)) test.expectMessage(HasSubstr("Dornel"), "SPECIAL KEYS");
+         AnotherDealsFileTest::press("Ctrl+F1");
+     },
+     "W"},
+    {"recap print",
+     [](AnotherDealsFileTest& test, const Meanwhile& meanwhile) {
+         test.whenShown("frmRecap", [&test, &meanwhile] {
+             test.expectFirstQuestion(meanwhile);
+             if (test.expectAskedAgain(meanwhile)) {
+                 test.whenShown("frmPrinter", [] { AnotherDealsFileTest::press("Enter"); });
+                 test.expectQuestion("INSERT BLANK SHEET IN PRINTER", Answer::Ok);
+             }
+             AnotherDealsFileTest::press("Alt+P");
+             if (AnotherDealsFileTest::front() == "frmRecap") AnotherDealsFileTest::press("Alt+E");
+         });
+         AnotherDealsFileTest::press("Alt+=");
+     },
+     "R"},
+    {"posting",
+     [](AnotherDealsFileTest& test, const Meanwhile& meanwhile) {
+         test.expectQuestion("POST DEAL", Answer::Ok, "KESTA");
+         test.expectFirstQuestion(meanwhile);
+         test.expectAskedAgain(meanwhile);
+         worksheet().menus.mnuPostDeal.onClick.raise();
+         AnotherDealsFileTest::settle();
+     },
+     "F"},
+    {"Ctrl+E",
+     [](AnotherDealsFileTest& test, const Meanwhile& meanwhile) {
+         test.expectFirstQuestion(meanwhile);
+         test.expectAskedAgain(meanwhile);
+         test.exportCommand();
+     },
+     "F"},
+};
+
+TEST_F(AnotherDealsFileTest, AQuestionLetsGoOnlyOfTheFilesAsItShowedThem) {
+    for (const StoringCommand& command : storingCommands) {
+        for (const Meanwhile& meanwhile : meanwhileCases) {
+            SCOPED_TRACE(std::string(command.name) + ", " + meanwhile.name);
+            otherDeskStores("4512.W", "JONES");
+            const std::size_t printouts = office.printouts().size();
+            command.run(*this, meanwhile);
+
+            const bool stopped = *meanwhile.askedAgain != '\0';
+            const std::string stored = "4512." + std::string(command.statusOnceStored) + " SAMPLE";
+            EXPECT_THAT(buyers(), ElementsAre(stopped ? meanwhile.standsAfterNo : stored));
+            const bool loggedHere = !stopped && std::string(command.name) == "Ctrl+E";
+            EXPECT_EQ(log().count(), meanwhile.logs || loggedHere ? 1 : 0);
+            EXPECT_EQ(office.printouts().size(), printouts + (!stopped && command.statusOnceStored[0] == 'R'));
+            EXPECT_EQ(ExistFile(postingFile), !stopped && std::string(command.name) == "posting");
+
+            // Back to SAMPLE, stored by this desk as working.
+            log().removeAll();
+            otherDeskDeletes();
+            if (ExistFile(postingFile)) deleteFile(postingFile);
+            deal.DealStat = deal.LseDealStat = "W";
+            formsCommand();
+        }
+    }
+}
+
+TEST_F(AnotherDealsFileTest, YesToTheQuestionAskedAgainLetsGoOfWhatItShowed) {
+    otherDeskStores("4512.W", "JONES");
+    expectFirstQuestion(meanwhileCases[0]);
+    expectReplaceQuestion("..\\DEALS\\4512.W\rBUYER: BROWN, WORKING", Answer::Yes);
+    formsCommand();
+    EXPECT_THAT(buyers(), ElementsAre("4512.W SAMPLE"));
+    EXPECT_THAT(indexedDeals(), ElementsAre("4512 SAMPLE"));
+    EXPECT_EQ(worksheet().ownFile(), keepFile("..\\DEALS\\4512.W"));
+}
+
+// Between the export's question and its hold on the log, another desk may still store: no question may wait while
+// the log is held, so the export stops there.
+TEST_F(AnotherDealsFileTest, AnExportThatFindsAnotherDealOnceItHoldsTheLogChangesNothing) {
+    StoreClaim claim = worksheet().claim();
+    otherDeskStores("4512.W", "BROWN");
+    StoredDeal open = dealOnWorksheet();
+    Messages messages;
+    const auto failure = failureOf([&] { (void)exportDeal(open, storedAtOnce(open.deal), {}, claim, messages); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->description(), "Another deal was stored as ..\\DEALS\\4512.W meanwhile\r\rDeal not exported!");
+    EXPECT_EQ(log().count(), 0);
+    EXPECT_THAT(buyers(), ElementsAre("4512.W BROWN"));
+    EXPECT_EQ(claim.ownFile(), worksheet().ownFile());
+}
+
+TEST_F(AnotherDealsFileTest, ADeleteRemovesTheFileOnlyAsItsQuestionShowedIt) {
+    const std::string question = "ARE YOU SURE YOU WANT TO DELETE THIS DEAL\r\r..\\DEALS\\4512.W";
+    const std::string refusal =
+        "ANOTHER DEAL WAS STORED UNDER STOCK # 4512\rWHILE THE QUESTION WAS OPEN, SO NOTHING\rWAS DELETED:\r\r"
+        "..\\DEALS\\4512.W";
+    const struct {
+        const char* name;
+        void (*otherDesk)();
+        const char* message;  ///< Empty: the file as shown is deleted.
+        std::vector<std::string> files, rows;
+    } cases[] = {
+        {"nobody else", [] {}, "", {}, {}},
+        {"another deal stored",
+         [] { otherDeskStores("4512.W", "BROWN"); },
+         refusal.c_str(),
+         {"4512.W BROWN"},
+         {"4512 BROWN"}},
+        {"the same deal changed and stored",
+         [] { otherDeskStores("4512.W", "JONES", "ANN"); },
+         refusal.c_str(),
+         {"4512.W JONES"},
+         {"4512 JONES"}},
+        {"finalized",
+         [] { otherDeskExports(); },
+         "File not found: ..\\DEALS\\4512.W",
+         {"4512.F JONES"},
+         {"4512 JONES"}},
+    };
+    for (const auto& [name, otherDesk, message, files, rows] : cases) {
+        SCOPED_TRACE(name);
+        otherDeskStores("4512.W", "JONES");
+        whenShown("StorRecl", [&] {
+            control<TextBox>("txtStkNbr").setFocus();
+            type("4512");
+            expectQuestionAfter(question, otherDesk, Answer::Yes);
+            if (*message != '\0') expectMessage(message, "S/R - DELETE CMD");
+            press("Enter");
+            closeWindow();
+        });
+        menu("mnuDelete");
+        EXPECT_THAT(buyers(), testing::ContainerEq(files));
+        EXPECT_THAT(indexedDeals(), testing::ContainerEq(rows));
+        if (message == refusal) {
+            EXPECT_EQ(boxes().back().message.icon, Icon::Exclamation);
+        }
+        log().removeAll();
+        otherDeskDeletes();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "kesta/storage/deal_store.h"
 #include "kesta/storage/windows/recall.h"
+#include "tests/kesta/storage/another_desk.h"
 #include "tests/kesta/storage/stored_deals.h"
 #include "tests/kesta/worksheet/windows/desk_test.h"
 
@@ -40,7 +41,7 @@ protected:
         StoredDeal stored;
         stored.deal.By.LName = buyer;
         Messages messages;
-        storeDeal(stored, *DealName::ofFile(folder, fileName), messages);
+        storeAsAnotherDesk(stored, *DealName::ofFile(folder, fileName), messages);
     }
 
     static bool enabled(std::string_view name) { return control(name).enabled(); }
