@@ -13,10 +13,12 @@ std::string countOf(std::size_t count, std::string_view record) {
     return std::to_string(count) + ' ' + std::string(record) + (count == 1 ? "" : "S");
 }
 
-/// Why the file was kept, and where.
-std::string keptNote(std::string_view path, std::string_view keptAs, std::string_view reason) {
+/// Why the file was kept, where, and how to go on: `again` where it kept its name.
+std::string keptNote(std::string_view path, std::string_view keptAs, std::string_view reason,
+                     std::string_view again = {}) {
     const std::string name = fileNameOf(path);
-    if (keptAs == path) return name + " WAS KEPT: " + std::string(reason);
+    if (keptAs == path)
+        return name + " WAS KEPT: " + std::string(reason) + (again.empty() ? "" : "\r") + std::string(again);
     const std::string kept = fileNameOf(keptAs);
     return name + " WAS KEPT AS " + kept + ": " + std::string(reason) + "\rA NEW " + name +
            " WAS WRITTEN MEANWHILE. IMPORT IT, THEN\rRENAME " + kept + " TO " + name + " AND IMPORT AGAIN.";
@@ -42,7 +44,9 @@ std::string importPostFile(std::string_view path, std::string_view record, const
         return "EVERY " + std::string(record) + " IN " + name + " WAS STORED, BUT THE FILE\rCOULD NOT BE REMOVED (" +
                failure->description() + ").\rTHE NEXT IMPORT REMOVES IT.";
     }
-    if (keptAs) return keptNote(path, *keptAs, "MORE WAS WRITTEN TO IT DURING THE IMPORT.\rIMPORT AGAIN TO STORE IT.");
+    if (keptAs) {
+        return keptNote(path, *keptAs, "MORE WAS WRITTEN TO IT\rDURING THE IMPORT.", "IMPORT AGAIN TO STORE THE REST.");
+    }
     return "";
 }
 

@@ -300,9 +300,11 @@ TEST_F(StockFiles, AnImportRemovesNothingThatWasWrittenToThePostFileMeanwhile) {
     const std::string first = posted({{2, "P1"}});
     const std::string appended = posted({{2, "P8"}});
     const std::string written = posted({{2, "P9"}});
-    const auto kept = [](const std::string& as) {
-        return "VEQ.PST WAS KEPT" + as + ": MORE WAS WRITTEN TO IT DURING THE IMPORT.\rIMPORT AGAIN TO STORE IT.";
-    };
+    const std::string kept =
+        "VEQ.PST WAS KEPT: MORE WAS WRITTEN TO IT\rDURING THE IMPORT.\rIMPORT AGAIN TO STORE THE REST.";
+    const std::string keptAs =
+        "VEQ.PST WAS KEPT AS VEQ-2.PST: MORE WAS WRITTEN TO IT\rDURING THE IMPORT.\rA NEW VEQ.PST "
+        "WAS WRITTEN MEANWHILE. IMPORT IT, THEN\rRENAME VEQ-2.PST TO VEQ.PST AND IMPORT AGAIN.";
     const struct {
         const char* name;
         bool appends;  ///< Through a handle that the writer opened before the import.
@@ -313,11 +315,8 @@ TEST_F(StockFiles, AnImportRemovesNothingThatWasWrittenToThePostFileMeanwhile) {
     } cases[] = {
         {"nothing meanwhile", false, false, "", "", ""},
         {"a new post file", false, true, "", written, ""},
-        {"lines appended", true, false, kept(""), first + appended, ""},
-        {"both", true, true,
-         kept(" AS VEQ-2.PST") + "\rA NEW VEQ.PST WAS WRITTEN MEANWHILE. IMPORT IT, THEN\rRENAME VEQ-2.PST TO VEQ.PST "
-                                 "AND IMPORT AGAIN.",
-         written, first + appended},
+        {"lines appended", true, false, kept, first + appended, ""},
+        {"both", true, true, keptAs, written, first + appended},
     };
     for (const auto& [name, appends, writesNew, told, postFileAfter, keptFile] : cases) {
         SCOPED_TRACE(name);
