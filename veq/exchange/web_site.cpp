@@ -57,8 +57,8 @@ Messages WebSite::BuildWebList(const Progress& progress) {
     const std::vector<ListedVehicle> vehicles = vehiclesToList(settings_);
     // Before the name list is read, since the other user's upload may add to it.
     building_.emplace(listPage().localPath,
-                      "ANOTHER USER IS BUILDING THE WEB PAGES, SO NOTHING WAS\r"
-                      "WRITTEN. TRY AGAIN ONCE THAT USER IS DONE.");
+                      "ANOTHER USER IS BUILDING THE WEB PAGES,\rSO NOTHING WAS WRITTEN.\r"
+                      "TRY AGAIN ONCE THAT USER IS DONE.");
     for (const ListedVehicle& vehicle : vehicles) {
         if (vehicle.page) pages_.push_back(*vehicle.page);
     }

@@ -113,7 +113,7 @@ TEST_F(ExchangeCommands, AnotherUsersExportOrWebBuildIsWaitedForAndElseNamedWith
         {"web build", photoPath("veq.html"), buildPages,
          [this] {
              expectMessage(
-                 "ANOTHER USER IS BUILDING THE WEB PAGES, SO NOTHING WAS\rWRITTEN. TRY AGAIN ONCE THAT "
+                 "ANOTHER USER IS BUILDING THE WEB PAGES,\rSO NOTHING WAS WRITTEN.\rTRY AGAIN ONCE THAT "
                  "USER IS DONE.",
                  "WEB - BuildWebList");
          }},
