@@ -35,8 +35,7 @@ std::string importPostFile(std::string_view path, std::string_view record, const
         return "ANOTHER USER IS IMPORTING OR HAS IMPORTED " + name + ",\rSO THIS IMPORT ADDED NOTHING.";
     }
 
-    ItemReader file(claim->content(), name);
-    if (const std::size_t unstored = store(file))
+    if (const std::size_t unstored = store(claim->reader()))
         return keptNote(path, claim->giveBack(), countOf(unstored, record) + " COULD NOT BE STORED.");
 
     std::optional<std::string> keptAs;

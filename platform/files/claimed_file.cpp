@@ -46,6 +46,17 @@ std::string allBytes(const Descriptor& file) {
     return file.read(static_cast<std::size_t>(file.size()));
 }
 
+/// A piece at a time, since a post file may be large.
+bool holds(const Descriptor& file, std::string_view content) {
+    constexpr std::size_t piece = 1 << 16;
+    if (static_cast<std::size_t>(file.size()) != content.size()) return false;
+    file.seek(0);
+    for (std::size_t at = 0; at < content.size(); at += piece) {
+        if (file.read(piece) != content.substr(at, piece)) return false;
+    }
+    return true;
+}
+
 /// "VEQ-2.PST" for "VEQ.PST" and 2.
 std::string numberedName(std::string_view path, int number) {
     const std::string name = fileNameOf(path);
@@ -77,7 +88,7 @@ ClaimedFile::ClaimedFile(std::string_view path) : path_(path), claimPath_(newCla
         moveToFreeName(claimPath_, path);
         throw RuntimeError(ErrorCode::FileAlreadyOpen, path);
     }
-    content_ = allBytes(*file_);
+    reader_.emplace(allBytes(*file_), path);
 }
 
 ClaimedFile::~ClaimedFile() {
@@ -85,7 +96,7 @@ ClaimedFile::~ClaimedFile() {
 }
 
 std::optional<std::string> ClaimedFile::remove() {
-    if (allBytes(*file_) != content_) return giveBack();
+    if (!holds(*file_, reader_->content())) return giveBack();
     if (unlink(nativePath(claimPath_).c_str()) != 0) {
         const int failure = errno;
         std::ignore = failureOf([this] { giveBack(); });
@@ -93,10 +104,9 @@ std::optional<std::string> ClaimedFile::remove() {
     }
     ended_ = true;
     // Whatever a writer added between the last look and the removal is in the open file still.
-    const std::string left = allBytes(*file_);
-    if (left == content_) return std::nullopt;
+    if (static_cast<std::size_t>(file_->size()) == reader_->size()) return std::nullopt;
     DraftFile draft(path_, 0666);
-    draft.file().write(left);
+    draft.file().write(allBytes(*file_));
     draft.file().flushToDisk();
     const std::string kept = moveToFreeName(draft.path(), path_);
     draft.renamed();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/files/descriptor.h"
+#include "platform/files/item_reader.h"
 
 namespace office {
 
@@ -21,8 +22,8 @@ public:
     ClaimedFile(const ClaimedFile&) = delete;
     ClaimedFile& operator=(const ClaimedFile&) = delete;
 
-    /// The bytes that the file held when it was claimed.
-    const std::string& content() const { return content_; }
+    /// The items that the file held when it was claimed; errors call it by its path.
+    ItemReader& reader() { return *reader_; }
 
     /// Removes the file, all of which has been taken in, unless it holds more than was read (a writer that had it open
     /// went on writing): then it is given back whole. Answers where it was given back, or none. Raises when it cannot
@@ -36,7 +37,7 @@ private:
     std::string path_;
     std::string claimPath_;
     std::optional<Descriptor> file_;
-    std::string content_;
+    std::optional<ItemReader> reader_;
     bool ended_ = false;
 };
 
