@@ -31,7 +31,7 @@ std::string importPostFile(std::string_view path, std::string_view record, const
     std::optional<ClaimedFile> claim;
     if (const auto failure = failureOf([&] { claim.emplace(path); })) {
         if (!failure->is(ErrorCode::FileNotFound) && !failure->is(ErrorCode::FileAlreadyOpen))
-            throw RuntimeError(*failure);
+            throw RuntimeError(failure->number(), failure->description() + "\rSO NOTHING WAS IMPORTED.");
         return "ANOTHER USER IS IMPORTING OR HAS IMPORTED " + name + ",\rSO THIS IMPORT ADDED NOTHING.";
     }
 
@@ -40,6 +40,10 @@ std::string importPostFile(std::string_view path, std::string_view record, const
 
     std::optional<std::string> keptAs;
     if (const auto failure = failureOf([&] { keptAs = claim->remove(); })) {
+        if (claim->removed()) {
+            return "MORE WAS WRITTEN TO " + name + " AS IT WAS REMOVED, AND IT\rCOULD NOT BE KEPT (" +
+                   failure->description() + ").";
+        }
         return "EVERY " + std::string(record) + " IN " + name + " WAS STORED, BUT THE FILE\rCOULD NOT BE REMOVED (" +
                failure->description() + ").\rTHE NEXT IMPORT REMOVES IT.";
     }

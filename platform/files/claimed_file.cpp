@@ -80,15 +80,19 @@ ClaimedFile::ClaimedFile(std::string_view path) : path_(path), claimPath_(newCla
     giveBackAbandonedClaims(path);
     file_.emplace(path, O_RDONLY);
     // The file is known by what it is: another claim, or a writer that replaced it, may come between the open and the
-    // rename, and the claim is then not this file's.
-    if (!holdAsClaim(file_->handle()) || !isNamed(file_->handle(), nativePath(path)))
-        throw RuntimeError(ErrorCode::FileAlreadyOpen, path);
+    // rename, and the claim is then not this file's. A name that is a link stands for the file it leads to.
+    const auto isTheOpenFile = [this](std::string_view name) {
+        return isNamed(file_->handle(), nativePath(name), Links::Followed);
+    };
+    if (!holdAsClaim(file_->handle()) || !isTheOpenFile(path)) throw RuntimeError(ErrorCode::FileAlreadyOpen, path);
     renameFile(path, claimPath_);
-    if (!isNamed(file_->handle(), nativePath(claimPath_))) {
-        moveToFreeName(claimPath_, path);
-        throw RuntimeError(ErrorCode::FileAlreadyOpen, path);
-    }
-    reader_.emplace(allBytes(*file_), path);
+    const auto failure = failureOf([&] {
+        if (!isTheOpenFile(claimPath_)) throw RuntimeError(ErrorCode::FileAlreadyOpen, path);
+        reader_.emplace(allBytes(*file_), path);
+    });
+    if (!failure) return;
+    moveToFreeName(claimPath_, path);
+    throw RuntimeError(*failure);
 }
 
 ClaimedFile::~ClaimedFile() {
@@ -102,7 +106,7 @@ std::optional<std::string> ClaimedFile::remove() {
         std::ignore = failureOf([this] { giveBack(); });
         throw fileError(failure, path_);
     }
-    ended_ = true;
+    ended_ = removed_ = true;
     // Whatever a writer added between the last look and the removal is in the open file still.
     if (static_cast<std::size_t>(file_->size()) == reader_->size()) return std::nullopt;
     DraftFile draft(path_, 0666);

@@ -27,8 +27,9 @@ public:
 
     /// Removes the file, all of which has been taken in, unless it holds more than was read (a writer that had it open
     /// went on writing): then it is given back whole. Answers where it was given back, or none. Raises when it cannot
-    /// be removed, and gives it back.
+    /// be removed, and gives it back, or, once it is removed, when what was written to it meanwhile cannot be kept.
     std::optional<std::string> remove();
+    bool removed() const { return removed_; }
     /// Puts the file back under its name, or, where another file has taken that meanwhile, under the first free name
     /// that adds a number to it ("VEQ-2.PST"). Answers the suite path.
     std::string giveBack();
@@ -39,6 +40,7 @@ private:
     std::optional<Descriptor> file_;
     std::optional<ItemReader> reader_;
     bool ended_ = false;
+    bool removed_ = false;
 };
 
 /// Gives back, where the name is free, the claims on `path` that ended processes left. Never raises.

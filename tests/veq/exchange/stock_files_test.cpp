@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 
+#include <filesystem>
+
 #include "platform/files/claimed_file.h"
 #include "platform/files/descriptor.h"
 #include "tests/support/interruption.h"
@@ -373,6 +375,23 @@ TEST_F(StockFiles, APostFileThatAnotherImportHasClaimedIsLeftToIt) {
     EXPECT_EQ(readFile(postFile), posted({{2, "P1"}}));
     EXPECT_THAT(import(), IsEmpty());
     EXPECT_EQ(openInventory().count(), 1u);
+}
+
+TEST_F(StockFiles, APostFileThatIsAFolderOrALinkKeepsItsName) {
+    makeFolder(postFile);
+    Database inventory = openInventory();
+    EXPECT_THAT(ImportVeq(inventory, {".\\VEQ.PST"}, unwatched),
+                ElementsAre(errorSaying(".\\VEQ.PST\rSO NOTHING WAS IMPORTED.")));
+    EXPECT_TRUE(folderExists(postFile));
+    std::filesystem::remove(postFile);
+
+    // The link goes as the file would, and the file that it leads to stays.
+    replaceFile("POSTED.TXT", posted({{2, "P1"}}));
+    std::filesystem::create_symlink("POSTED.TXT", postFile);
+    EXPECT_THAT(import(), IsEmpty());
+    expectStored("P1", {});
+    EXPECT_FALSE(std::filesystem::is_symlink(postFile));
+    EXPECT_EQ(readFile("POSTED.TXT"), posted({{2, "P1"}}));
 }
 
 TEST_F(StockFiles, NoVehicleIsLostBetweenBatches) {
