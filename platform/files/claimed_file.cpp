@@ -85,7 +85,9 @@ ClaimedFile::ClaimedFile(std::string_view path) : path_(path), claimPath_(newCla
         return isNamed(file_->handle(), nativePath(name), Links::Followed);
     };
     if (!holdAsClaim(file_->handle()) || !isTheOpenFile(path)) throw RuntimeError(ErrorCode::FileAlreadyOpen, path);
-    renameFile(path, claimPath_);
+    // The hidden name means nothing to the user.
+    if (const auto refused = failureOf([&] { renameFile(path, claimPath_); }))
+        throw RuntimeError(static_cast<ErrorCode>(refused->number()), path);
     const auto failure = failureOf([&] {
         if (!isTheOpenFile(claimPath_)) throw RuntimeError(ErrorCode::FileAlreadyOpen, path);
         reader_.emplace(allBytes(*file_), path);
