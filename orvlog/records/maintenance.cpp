@@ -1,9 +1,13 @@
 #include "orvlog/records/maintenance.h"
 
 #include <algorithm>
+#include <ranges>
+
+#include "common/post_file.h"
 
 #include "orvlog/records/log_table.h"
 #include "orvlog/records/older_files.h"
+#include "platform/files/claimed_file.h"
 #include "platform/files/file_system.h"
 #include "platform/files/record_file.h"
 
@@ -31,17 +35,31 @@ public:
         failures_.raiseLastFailure();
     }
 
+    /// Veq's rule: the file goes once every deal in it is logged, and a deal that is logged already as the file gives
+    /// it was logged by an import that was cut short. Only a committed batch counts.
     void fromPostFile() {
-        auto file = ItemReader::open(postFile);
-        while (!file.onlyBlankLinesLeft()) {
-            log_.batch([&] {
-                for (std::size_t count = 0; count < dealsPerBatch && !file.onlyBlankLinesLeft(); ++count)
-                    failures_.attempt([&] { add(readPostedDeal(file)); });
-            });
-            progress_(file.position(), file.size());
-        }
+        const std::string note = importPostFile(postFile, "DEAL", [&](ItemReader& file) {
+            std::size_t read = 0;
+            std::size_t stored = 0;
+            while (!file.onlyBlankLinesLeft()) {
+                std::size_t storedInBatch = 0;
+                const bool committed = failures_.attempt([&] {
+                    log_.batch([&] {
+                        for (std::size_t count = 0; count < dealsPerBatch && !file.onlyBlankLinesLeft(); ++count) {
+                            ++read;
+                            if (failures_.attempt([&] { addPosted(readPostedDeal(file)); })) ++storedInBatch;
+                        }
+                    });
+                });
+                if (committed) stored += storedInBatch;
+                progress_(file.position(), file.size());
+            }
+            return read - stored;
+        });
+        const auto& failure = failures_.lastFailure();
+        if (failure && !note.empty()) throw RuntimeError(failure->number(), failure->description() + "\r\r" + note);
         failures_.raiseLastFailure();
-        deleteFile(postFile);
+        if (!note.empty()) throw RuntimeError(static_cast<int>(ErrorCode::FileAlreadyExists), note);
     }
 
 private:
@@ -51,6 +69,21 @@ private:
             add(deal);
             if (deal[DateSold].empty()) throw RuntimeError(ErrorCode::TypeMismatch, "the sale date of " + named(deal));
         });
+    }
+
+    void addPosted(const LogDeal& deal) {
+        const auto failure = failureOf([&] { add(deal); });
+        if (!failure || (failure->is(ErrorCode::DuplicateKey) && isLogged(deal))) return;
+        throw RuntimeError(*failure);
+    }
+
+    bool isLogged(const LogDeal& deal) const {
+        const auto row = log_.find(Condition{nameOf(StkNbr), Is::Equal, deal[StkNbr]});
+        const auto asPosted = [&](int field) {
+            return row->text(nameOf(static_cast<LogField>(field))) == deal[static_cast<LogField>(field)];
+        };
+        return row && asPosted(static_cast<int>(LNKey)) &&
+               std::ranges::all_of(std::views::iota(static_cast<int>(ByLName), static_cast<int>(Pack) + 1), asPosted);
     }
 
     void add(const LogDeal& deal) {
@@ -103,6 +136,7 @@ void backUp() {
 }  // namespace
 
 std::optional<OlderFile> findOlderFile() {
+    giveBackAbandonedClaims(postFile);
     if (ExistFile(fixedRecordFile)) return OlderFile::FixedRecords;
     if (ExistFile(postFile)) return OlderFile::Posted;
     return std::nullopt;

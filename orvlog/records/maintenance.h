@@ -19,7 +19,8 @@ std::optional<OlderFile> findOlderFile();
 
 /// Adds the file's deals to the log, going on past a deal that is refused, and raises the last failure at the end.
 /// The fixed-record file stays, and deals of it that are logged already are passed over. The post file is deleted, but
-/// only when all of it is in the log.
+/// only when all of it is in the log (a deal logged already as the file gives it counts), and never what was written to
+/// it meanwhile; a post file that is kept is named in the error that this raises.
 void ImportOrv(OlderFile file, const Progress& progress);
 
 inline constexpr char backupFolder[] = ".\\Backup";

@@ -31,6 +31,7 @@ public:
     /// The bytes read so far and in all, for progress bars.
     std::size_t position() const { return position_; }
     std::size_t size() const { return content_.size(); }
+    std::string_view content() const { return content_; }
 
     std::string text();
     /// The number that the item begins with, 0 when there is none.

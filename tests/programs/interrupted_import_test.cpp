@@ -1,6 +1,11 @@
 // The real inventory program is killed at each step of an import of posted vehicles, and nothing is lost.
 
+#include <algorithm>
+
+#include "platform/files/claimed_file.h"
+#include "platform/files/descriptor.h"
 #include "platform/files/file_system.h"
+#include "platform/files/paths.h"
 #include "platform/runtime/text.h"
 #include "tests/support/interruption.h"
 #include "tests/support/scratch_office.h"
@@ -49,9 +54,15 @@ TEST(InterruptedImport, KeepsThePostFileUntilEveryVehicleIsStoredOnce) {
         return veq;
     };
     const auto confirm = [&] { display.press("alt+y"); };
-    const auto finished = [] { return !ExistFile(postFile); };
+    // The import claims the file under a hidden name of its own before it reads it.
+    const auto finished = [] {
+        return std::ranges::none_of(nativeEntries(nativePath(folder)),
+                                    [](const std::string& name) { return contains(upper(name), "VEQ.PST"); });
+    };
     const auto check = [] {
-        // The vehicles come all together or not at all, and the file stays until they have come.
+        // The vehicles come all together or not at all, and the file stays until they have come: the next import
+        // gives back a claim that a stopped one left.
+        giveBackAbandonedClaims(postFile);
         const std::size_t count = openInventory(inventoryPath).count();
         EXPECT_TRUE(count == 1 || count == 4) << count;
         EXPECT_TRUE(count == 4 || ExistFile(postFile));

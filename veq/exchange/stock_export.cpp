@@ -3,6 +3,7 @@
 #include "platform/files/file_system.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/text.h"
+#include "veq/exchange/command_lock.h"
 #include "veq/exchange/record_layout.h"
 #include "veq/exchange/vehicle_rows.h"
 
@@ -63,6 +64,9 @@ void exportAsText(const Database& inventory, const Progress& progress) {
 }
 
 void exportInOldFormat(const Database& inventory, const Progress& progress) {
+    const CommandLock exporting(oldFormatPath(OldFormat::Desk),
+                                "ANOTHER USER IS EXPORTING TO KS, SO NOTHING WAS WRITTEN.\r"
+                                "TRY AGAIN ONCE THAT EXPORT HAS ENDED.");
     std::string data;
     std::string index;
     std::size_t count = 0;

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "common/dates.h"
+#include "common/post_file.h"
+#include "platform/files/claimed_file.h"
 #include "platform/files/file_system.h"
 #include "platform/files/item_reader.h"
 #include "platform/files/paths.h"
@@ -87,11 +89,6 @@ Row readOldFormat(std::string_view record, OldFormat format, Messages& badDates)
     return vehicle.set("CostDiff", costDifference(vehicle.text("FullWhsl"), vehicle.text("Invoice")));
 }
 
-/// "1 VEHICLE", "2 VEHICLES".
-std::string vehicleCount(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " VEHICLE" : " VEHICLES");
-}
-
 class Import {
 public:
     Import(Database& inventory, const Progress& progress) : inventory_(inventory), progress_(progress) {}
@@ -132,22 +129,21 @@ private:
     /// The file goes only once every vehicle in it is stored; until then it is kept for another try. Only a committed
     /// batch counts, since a failed one leaves none of its vehicles.
     void fromPostFile(const std::string& path) {
-        auto file = ItemReader::open(path);
-        const std::string fileName = fileNameOf(path);
-        std::size_t stored = 0;
-        std::size_t storedInBatch = 0;
-        const auto more = [&] { return !file.onlyBlankLinesLeft(); };
-        const auto addNext = [&] {
-            progress_(++done_, 0);
-            if (failures_.attempt([&] { addPosted(readPosted(file, fileName)); })) ++storedInBatch;
-        };
-        failures_.attempt(
-            [&] { writeInBatches(inventory_, more, addNext, [&] { stored += std::exchange(storedInBatch, 0); }); });
-        // A failure that ended the batches leaves the rest unread, and unstored.
-        for (; more(); ++done_) std::ignore = failureOf([&] { readPosted(file, fileName); });
-
-        if (stored == done_) return deleteFile(path);
-        keptNote_ = fileName + " WAS KEPT: " + vehicleCount(done_ - stored) + " COULD NOT BE STORED.";
+        keptNote_ = importPostFile(path, "VEHICLE", [&](ItemReader& file) {
+            const std::string fileName = fileNameOf(path);
+            std::size_t stored = 0;
+            std::size_t storedInBatch = 0;
+            const auto more = [&] { return !file.onlyBlankLinesLeft(); };
+            const auto addNext = [&] {
+                progress_(++done_, 0);
+                if (failures_.attempt([&] { addPosted(readPosted(file, fileName)); })) ++storedInBatch;
+            };
+            failures_.attempt(
+                [&] { writeInBatches(inventory_, more, addNext, [&] { stored += std::exchange(storedInBatch, 0); }); });
+            // A failure that ended the batches leaves the rest unread, and unstored.
+            for (; more(); ++done_) std::ignore = failureOf([&] { readPosted(file, fileName); });
+            return done_ - stored;
+        });
     }
 
     /// A vehicle that is there already as the file gives it was stored by an import that was cut short.
@@ -179,6 +175,7 @@ std::optional<ImportFile> findImportFile() {
         {oldFormatPath(OldFormat::Web), OldFormat::Web},
         {oldFormatPath(OldFormat::Desk), OldFormat::Desk},
     };
+    giveBackAbandonedClaims(candidates[0].path);
     for (const ImportFile& file : candidates) {
         if (ExistFile(file.path)) return file;
     }

@@ -6,6 +6,7 @@
 #include "platform/files/file_system.h"
 #include "platform/files/item_reader.h"
 #include "platform/runtime/picture.h"
+#include "veq/exchange/command_lock.h"
 #include "veq/exchange/photos.h"
 #include "veq/records/inventory.h"
 
@@ -54,6 +55,10 @@ std::set<std::string> readNameList(std::string_view path) {
 
 Messages WebSite::BuildWebList(const Progress& progress) {
     const std::vector<ListedVehicle> vehicles = vehiclesToList(settings_);
+    // Before the name list is read, since the other user's upload may add to it.
+    building_.emplace(listPage().localPath,
+                      "ANOTHER USER IS BUILDING THE WEB PAGES,\rSO NOTHING WAS WRITTEN.\r"
+                      "TRY AGAIN ONCE THAT USER IS DONE.");
     for (const ListedVehicle& vehicle : vehicles) {
         if (vehicle.page) pages_.push_back(*vehicle.page);
     }
@@ -114,9 +119,16 @@ std::vector<SiteFile> WebSite::filesOf(const std::string& pageName) const {
     return files;
 }
 
+/// A page that is sent again counts only once all its files are up again, so that one cut off midway goes the next
+/// time.
 bool WebSite::isPublished(const std::string& pageName) const {
     const auto wasSent = [this](const SiteFile& file) { return sent_.contains(file.remoteName); };
-    return publishedBefore_.contains(pageName) || std::ranges::all_of(filesOf(pageName), wasSent);
+    return built_.contains(pageName) ? std::ranges::all_of(filesOf(pageName), wasSent)
+                                     : publishedBefore_.contains(pageName);
+}
+
+bool WebSite::sendsPublishedAgain() const {
+    return std::ranges::any_of(built_, [this](const std::string& name) { return publishedBefore_.contains(name); });
 }
 
 }  // namespace office::veq

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/message.h"
 #include "platform/runtime/progress.h"
+#include "veq/exchange/command_lock.h"
 #include "veq/exchange/web_pages.h"
 
 namespace office::veq {
@@ -25,6 +27,9 @@ struct SiteFile {
 ///
 /// The name list, veq.txt, tells the next update which pages are on the site. A build that is to be uploaded therefore
 /// adds a name to it only when all that vehicle's files have been sent, however the upload ends.
+///
+/// The photo folder is one build's from its start until the site is destroyed, upload included: another user's build
+/// waits a few seconds for that, and then fails, writing nothing.
 class WebSite {
 public:
     WebSite(Settings settings, WebMode mode) : settings_(std::move(settings)), mode_(mode) {}
@@ -43,6 +48,8 @@ public:
 
     void markSent(const SiteFile& file) { sent_.insert(file.remoteName); }
     void saveNameList() const;
+    /// Whether a page that the name list gives as on the site is on the send list.
+    bool sendsPublishedAgain() const;
 
 private:
     std::vector<SiteFile> filesOf(const std::string& pageName) const;
@@ -55,6 +62,7 @@ private:
     std::set<std::string> publishedBefore_;
     std::set<std::string> built_;
     std::set<std::string> sent_;
+    std::optional<CommandLock> building_;
 };
 
 }  // namespace office::veq

@@ -43,6 +43,11 @@ public:
         if (files.empty()) return;
         watcher_.showStatus("Posting Stock to Web - One Moment!");
         watcher_.progress(0, files.size());
+        // Until all the files of a page sent again are up, the site's name list must not name it either.
+        if (site_.sendsPublishedAgain()) {
+            site_.saveNameList();
+            session_.put(WebSite::nameList().localPath, WebSite::nameList().remoteName);
+        }
 
         SkippedSteps steps;
         steps.attempt([&] {

@@ -22,7 +22,8 @@ struct UploadWatcher {
 
 /// One attempt to send the list page, the send list and the name list into the folder "photo" of the dealer's site.
 /// A failed log-on is reported and ends it; a file that fails is reported and the next is sent. Raises for what is
-/// worth another attempt: the site has gone out of reach, or the name list cannot be written.
+/// worth another attempt: the site has gone out of reach, or the name list cannot be written, or sent before the pages
+/// that it names are sent again.
 void uploadSite(WebSite& site, const Settings& settings, const UploadWatcher& watcher);
 
 }  // namespace office::veq

@@ -105,6 +105,30 @@ TEST_F(LogMaintenance, ThePostFileStaysWhileADealOfItIsNotInTheLog) {
     EXPECT_TRUE(ExistFile(postFile));
 }
 
+TEST_F(LogMaintenance, AnImportCutShortIsFinishedByTheNextOneAndAKeptFileIsNamed) {
+    const std::string first = postedDeal("SMITH", "A1");
+    const auto failureOfImport = [this] {
+        const auto failure = failureOf([this] { import(); });
+        return failure ? failure->description() : "";
+    };
+    replaceFile(postFile, first + left(postedDeal("JONES", "B2"), 90));
+    EXPECT_THAT(failureOfImport(), testing::EndsWith("\r\rVEQ.PST WAS KEPT: 1 DEAL COULD NOT BE STORED."));
+
+    // The writer mends the file: the deal logged the first time is passed over, and the file goes.
+    replaceFile(postFile, first + postedDeal("JONES", "B2"));
+    EXPECT_EQ(failureOfImport(), "");
+    EXPECT_THAT(stockNumbers(), ElementsAre("B2", "A1"));
+    EXPECT_FALSE(ExistFile(postFile));
+
+    // A deal that has been changed since it was logged is no longer the file's.
+    const Row logged = loggedDeal("A1");
+    openLog().update(logged, Row(logged).set("ByCity", "ELSEWHERE"));
+    replaceFile(postFile, first);
+    EXPECT_THAT(failureOfImport(), testing::AllOf(testing::HasSubstr("stock # A1"),
+                                                  testing::HasSubstr("VEQ.PST WAS KEPT: 1 DEAL COULD NOT BE STORED.")));
+    EXPECT_EQ(readFile(postFile), first);
+}
+
 TEST_F(LogMaintenance, LongImportsAndPurgesGoInBatchesAndMissNoDeal) {
     std::string file = header;
     for (int stock = 0; stock < 4500; ++stock) file += legacyRecord("19970101", "SAMPLE", std::to_string(stock));

@@ -1,6 +1,12 @@
 #include <map>
 #include <set>
 
+#include <fcntl.h>
+
+#include <filesystem>
+
+#include "platform/files/claimed_file.h"
+#include "platform/files/descriptor.h"
 #include "tests/support/interruption.h"
 #include "tests/veq/exchange/exchange_test.h"
 #include "veq/exchange/stock_export.h"
@@ -290,6 +296,102 @@ TEST_F(StockFiles, ThePostFileStaysWhileAVehicleCannotBeSaved) {
                                             errorSaying("cannot be empty"), errorSaying("1 VEHICLE COULD NOT"))));
     EXPECT_EQ(openInventory().count(), 1u);
     EXPECT_TRUE(ExistFile(postFile));
+}
+
+TEST_F(StockFiles, AnImportRemovesNothingThatWasWrittenToThePostFileMeanwhile) {
+    const std::string first = posted({{2, "P1"}});
+    const std::string appended = posted({{2, "P8"}});
+    const std::string written = posted({{2, "P9"}});
+    const std::string kept =
+        "VEQ.PST WAS KEPT: MORE WAS WRITTEN TO IT\rDURING THE IMPORT.\rIMPORT AGAIN TO STORE THE REST.";
+    const std::string keptAs =
+        "VEQ.PST WAS KEPT AS VEQ-2.PST: MORE WAS WRITTEN TO IT\rDURING THE IMPORT.\rA NEW VEQ.PST "
+        "WAS WRITTEN MEANWHILE. IMPORT IT, THEN\rRENAME VEQ-2.PST TO VEQ.PST AND IMPORT AGAIN.";
+    const struct {
+        const char* name;
+        bool appends;  ///< Through a handle that the writer opened before the import.
+        bool writesNew;
+        std::string told;
+        std::string postFileAfter;
+        std::string keptFile;
+    } cases[] = {
+        {"nothing meanwhile", false, false, "", "", ""},
+        {"a new post file", false, true, "", written, ""},
+        {"lines appended", true, false, kept, first + appended, ""},
+        {"both", true, true, keptAs, written, first + appended},
+    };
+    for (const auto& [name, appends, writesNew, told, postFileAfter, keptFile] : cases) {
+        SCOPED_TRACE(name);
+        openInventory().removeAll();
+        replaceFile(postFile, first);
+        const Descriptor writer(postFile, O_WRONLY | O_APPEND);
+        const Progress writing = [&](std::size_t, std::size_t) {
+            if (appends) writer.write(appended);
+            if (writesNew) replaceFile(postFile, written);
+        };
+        Database inventory = openInventory();
+        const Messages messages = ImportVeq(inventory, findImportFile().value(), writing);
+        EXPECT_EQ(messages.empty() ? "" : messages.at(0).text, told);
+        expectStored("P1", {});
+        EXPECT_EQ(readFileIfAny(postFile).value_or(""), postFileAfter);
+        EXPECT_EQ(readFileIfAny("VEQ-2.PST").value_or(""), keptFile);
+        if (ExistFile("VEQ-2.PST")) deleteFile("VEQ-2.PST");
+        EXPECT_THAT(nativeEntries("."), testing::Not(testing::Contains(testing::StartsWith(".VEQ.PST"))));
+    }
+
+    // What was kept is stored by the next import, and the vehicles already stored are passed over.
+    replaceFile(postFile, first + appended);
+    EXPECT_THAT(import(), IsEmpty());
+    expectStored("P8", {});
+    EXPECT_FALSE(ExistFile(postFile));
+}
+
+TEST_F(StockFiles, AVehicleThatCannotBeStoredKeepsTheFileBesideANewOne) {
+    stock("OLD", {{"Make", "Kept"}});
+    replaceFile(postFile, posted({{2, "P1"}}) + posted({{2, "old"}}));
+    const std::string written = posted({{2, "P9"}});
+    Database inventory = openInventory();
+    const Messages messages = ImportVeq(inventory, findImportFile().value(), [&](std::size_t, std::size_t) {
+        if (!ExistFile(postFile)) replaceFile(postFile, written);
+    });
+    EXPECT_THAT(messages,
+                ElementsAre(errorSaying("\r\rVEQ.PST WAS KEPT AS VEQ-2.PST: 1 VEHICLE COULD NOT BE STORED.")));
+    EXPECT_EQ(readFile(postFile), written);
+    EXPECT_EQ(readFile("VEQ-2.PST"), posted({{2, "P1"}}) + posted({{2, "old"}}));
+}
+
+TEST_F(StockFiles, APostFileThatAnotherImportHasClaimedIsLeftToIt) {
+    replaceFile(postFile, posted({{2, "P1"}}));
+    const ImportFile found = findImportFile().value();
+    {
+        const ClaimedFile otherImport(found.path);
+        Database inventory = openInventory();
+        EXPECT_THAT(ImportVeq(inventory, found, unwatched),
+                    ElementsAre(errorSaying("ANOTHER USER IS IMPORTING OR HAS IMPORTED VEQ.PST,\rSO THIS IMPORT "
+                                            "ADDED NOTHING.")));
+        EXPECT_EQ(openInventory().count(), 0u);
+    }
+    // A claim that ends without its import's end gives the file back.
+    EXPECT_EQ(readFile(postFile), posted({{2, "P1"}}));
+    EXPECT_THAT(import(), IsEmpty());
+    EXPECT_EQ(openInventory().count(), 1u);
+}
+
+TEST_F(StockFiles, APostFileThatIsAFolderOrALinkKeepsItsName) {
+    makeFolder(postFile);
+    Database inventory = openInventory();
+    EXPECT_THAT(ImportVeq(inventory, {".\\VEQ.PST"}, unwatched),
+                ElementsAre(errorSaying(".\\VEQ.PST\rSO NOTHING WAS IMPORTED.")));
+    EXPECT_TRUE(folderExists(postFile));
+    std::filesystem::remove(postFile);
+
+    // The link goes as the file would, and the file that it leads to stays.
+    replaceFile("POSTED.TXT", posted({{2, "P1"}}));
+    std::filesystem::create_symlink("POSTED.TXT", postFile);
+    EXPECT_THAT(import(), IsEmpty());
+    expectStored("P1", {});
+    EXPECT_FALSE(std::filesystem::is_symlink(postFile));
+    EXPECT_EQ(readFile("POSTED.TXT"), posted({{2, "P1"}}));
 }
 
 TEST_F(StockFiles, NoVehicleIsLostBetweenBatches) {

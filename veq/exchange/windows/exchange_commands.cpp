@@ -98,9 +98,13 @@ Messages confirmAndImport(frmRec& window, const ImportFile& file) {
     const ProgressDisplay display(window.mainPage, "IMPORTING FILE", file.format ? inPercent : inTwenties);
     Messages messages;
     if (ask({"ARE YOU SURE YOU WANT TO IMPORT!"}, Buttons::YesNo) != Answer::Yes) return messages;
-    runTransfer(window, display, [&](Database& inventory, const Progress& progress) {
-        messages = ImportVeq(inventory, file, progress);
+    // What the import did is told even when the window cannot show the inventory afterwards.
+    const auto refused = failureOf([&] {
+        runTransfer(window, display, [&](Database& inventory, const Progress& progress) {
+            messages = ImportVeq(inventory, file, progress);
+        });
     });
+    if (refused) messages.push_back(errorMessage("IMPORT VEQ MNU", *refused));
     return messages;
 }
 

@@ -72,7 +72,8 @@ void frmWEB::offerCleanUp() {
 
 /// An upload closes the window itself, once the file that is under way has gone.
 void frmWEB::Form_Unload(bool& keep) {
-    if (!uploading_) return;
+    // The photo folder is another user's again.
+    if (!uploading_) return site_.reset();
     keep = true;
     cmdCancel_Click();
 }

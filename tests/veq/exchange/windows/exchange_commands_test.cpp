@@ -1,6 +1,11 @@
+#include <thread>
+
+#include "tests/support/other_process.h"
 #include "tests/veq/exchange/exchange_test.h"
 #include "tests/veq/records/windows/inventory_window_test.h"
 #include "veq/exchange/book_values.h"
+#include "veq/exchange/command_lock.h"
+#include "veq/exchange/photos.h"
 #include "veq/records/settings.h"
 
 namespace office::veq {
@@ -64,6 +69,83 @@ TEST_F(ExchangeCommands, FailedExportsAreReportedAndKeepTheOldFiles) {
     expectBrowsingFrom("A1");
     EXPECT_THAT(readFile("VEQ.TXT"), HasSubstr("A1"));
     EXPECT_EQ(fileSize("C:\\KS\\VEQ_DB.DBF"), 965);
+}
+
+TEST_F(ExchangeCommands, AnotherUsersExportOrWebBuildIsWaitedForAndElseNamedWithNothingWritten) {
+    Settings settings = defaultSettings();
+    settings.OptKSExpt = true;
+    saveSettings(settings);
+    stock("A1", {{"Year", "2019"}});
+    replaceFile(photoPath("a1.jpg"), "photo");
+    start();
+    const std::string dataFile = "C:\\KS\\VEQ_DB.DBF";
+    const auto files = [&] {
+        std::string bytes;
+        for (const std::string& path : {dataFile, std::string("C:\\KS\\VEQ_STK.NDX"), photoPath("veq.html"),
+                                        photoPath("veq.txt"), photoPath("b2.htm")})
+            bytes += readFileIfAny(path).value_or("none") + "|";
+        return bytes;
+    };
+    const auto exportToKS = [] { press("Ctrl+E"); };
+    const auto buildPages = [this] {
+        whenShown("frmWEB", [] { press("Alt+F"); });
+        press("Ctrl+P");
+    };
+    exportToKS();
+    buildPages();
+    // Another user adds a vehicle, which a run that wrote would take in.
+    stock("B2", {{"Year", "2020"}});
+    replaceFile(photoPath("b2.jpg"), "photo");
+
+    const struct {
+        const char* command;
+        std::string firstFile;
+        std::function<void()> run;
+        std::function<void()> expectRefusal;
+    } cases[] = {
+        {"export", dataFile, exportToKS,
+         [this] {
+             expectQuestion(
+                 "ANOTHER USER IS EXPORTING TO KS, SO NOTHING WAS WRITTEN.\rTRY AGAIN ONCE THAT EXPORT HAS "
+                 "ENDED.",
+                 Answer::Cancel);
+         }},
+        {"web build", photoPath("veq.html"), buildPages,
+         [this] {
+             expectMessage(
+                 "ANOTHER USER IS BUILDING THE WEB PAGES,\rSO NOTHING WAS WRITTEN.\rTRY AGAIN ONCE THAT "
+                 "USER IS DONE.",
+                 "WEB - BuildWebList");
+         }},
+    };
+    using namespace std::chrono_literals;
+    const auto usualWait = setLockTimeout(100ms);
+    for (const auto& [command, firstFile, run, expectRefusal] : cases) {
+        SCOPED_TRACE(command);
+        const std::string before = files();
+        {
+            const CommandLock otherUser(firstFile, "");
+            expectRefusal();
+            run();
+        }
+        EXPECT_EQ(files(), before);
+    }
+
+    // A run that ends within the wait is waited for.
+    setLockTimeout(5s);
+    const std::string before = files();
+    OtherProcess otherUser([&] {
+        const CommandLock running(dataFile, "");
+        replaceFile("RUNNING", "");
+        std::this_thread::sleep_for(300ms);
+    });
+    ASSERT_TRUE(eventually([] { return ExistFile("RUNNING"); }));
+    exportToKS();
+    buildPages();
+    EXPECT_TRUE(otherUser.succeeded());
+    EXPECT_EQ(fileSize(dataFile), 2 * 965);
+    EXPECT_THAT(readFile(photoPath("veq.txt")), HasSubstr("b2"));
+    setLockTimeout(usualWait);
 }
 
 TEST_F(ExchangeCommands, AnExportWithoutTheInventoryNamesItsFileAndTakesItInOnceMended) {

@@ -104,7 +104,7 @@ TEST_F(WebWindow, AnUpdateSendsNewPagesAndThoseThatAreTicked) {
         control<ListBox>("lstSkip").setItemChecked(1, true);
         click("cmdContinue");
     });
-    EXPECT_THAT(sent(), ElementsAre("veq.html", "a.htm", "a.jpg", "c.htm", "c.jpg", "Veq.txt"));
+    EXPECT_THAT(sent(), ElementsAre("veq.html", "Veq.txt", "a.htm", "a.jpg", "c.htm", "c.jpg", "Veq.txt"));
     EXPECT_EQ(published(), "c\r\nb\r\na\r\n");
     EXPECT_FALSE(ExistFile(photoPath("b.htm")));
 
@@ -147,6 +147,33 @@ TEST_F(WebWindow, ADroppedConnectionCostsOnlyThatVehicle) {
     uploadAll();
     EXPECT_EQ(published(), "z\r\na\r\n");
     EXPECT_EQ(readFile(server.pathOf("/www/photo/Veq.txt")), published());
+}
+
+TEST_F(WebWindow, AVehicleSentAgainAndCutOffIsNoLongerPublishedAndGoesNextTime) {
+    replaceFile(photoPath("veq.txt"), "a\r\ndrop\r\n");
+    startWithPhotosOf({"A", "DROP"});
+    expectMessage(HasSubstr("drop.htm"));
+    expectMessage(HasSubstr("drop.jpg"));
+    uploadAll();
+    EXPECT_THAT(sent(), ElementsAre("veq.html", "Veq.txt", "a.htm", "a.jpg", "drop.htm", "drop.jpg", "Veq.txt"));
+    EXPECT_EQ(published(), "a\r\n");
+    EXPECT_EQ(readFile(server.pathOf("/www/photo/Veq.txt")), published());
+
+    // The site goes down midway: its name list no longer names the page that was being sent again.
+    deleteFile(photoPath("drop.jpg"));
+    replaceFile(photoPath("veq.txt"), "a\r\nhalt\r\n");
+    stock("HALT");
+    replaceFile(photoPath("halt.jpg"), "photo");
+    expectMessage(HasSubstr("halt.htm"));
+    expectQuestion(HasSubstr("Cannot log on"), Answer::Cancel);
+    inWebWindow([] {
+        press("Alt+U");
+        EXPECT_THAT(items("lstSkip"), ElementsAre("halt", "a"));
+        control<ListBox>("lstSkip").setItemChecked(0, true);
+        click("cmdContinue");
+    });
+    EXPECT_EQ(published(), "a\r\n");
+    EXPECT_EQ(readFile(server.pathOf("/www/photo/Veq.txt")), "a\r\n");
 }
 
 TEST_F(WebWindow, ASiteThatGoesDownIsOfferedAnotherTry) {
