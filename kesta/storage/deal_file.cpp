@@ -23,10 +23,18 @@ KeptFile keepFile(std::string_view path) {
     return {std::string(path), readFile(path)};
 }
 
+KeptFile keepFileAsFound(std::string_view path) {
+    KeptFile kept{std::string(path), {}};
+    if (failureOf([&] { kept = keepFile(path); })) kept.unreadable = true;
+    return kept;
+}
+
 bool isStillAsKept(const KeptFile& kept, std::string_view path) {
     if (!namesFile(kept.path, path)) return false;
     std::string content;
-    return !failureOf([&] { content = readFile(path); }) && content == kept.content;
+    const auto failure = failureOf([&] { content = readFile(path); });
+    if (kept.unreadable) return failure && !failure->is(ErrorCode::FileNotFound);
+    return !failure && content == kept.content;
 }
 
 KeptFile writeDealFile(std::string_view path, StoredDeal stored) {

@@ -18,13 +18,18 @@ inline constexpr char recallTitle[] = "RECALL DEAL";
 struct KeptFile {
     std::string path;
     std::string content;
+    /// The file was there but could not be read, and `content` says nothing.
+    bool unreadable = false;
 
     bool operator==(const KeptFile&) const = default;
 };
 
 /// Reads the whole file. Raises when it cannot be read.
 KeptFile keepFile(std::string_view path);
-/// Whether the file at `path` is `kept`, and still holds what it held. Never raises.
+/// As keepFile, but a file that cannot be read, or is not there, is kept as unreadable.
+KeptFile keepFileAsFound(std::string_view path);
+/// Whether the file at `path` is `kept`, and still holds what it held; one kept as unreadable is as kept while it is
+/// there and still cannot be read. Never raises.
 bool isStillAsKept(const KeptFile& kept, std::string_view path);
 
 /// Creates or replaces the file in one step, and answers it as written.

@@ -39,9 +39,6 @@ Message takenOutNotice(const std::vector<TakenOutFigure>& takenOut) {
     return {text};
 }
 
-/// Stands for the bytes of a file that could not be read: no file read holds them.
-const std::string unreadableContent(1, '\0');
-
 /// Whose deal the file holds, and how far it has come.
 std::string descriptionOf(const KeptFile& file) {
     constexpr std::pair<char, const char*> statusWords[] = {{'W', "WORKING"}, {'R', "RECAPPED"}, {'F', "FINALIZED"}};
@@ -51,7 +48,7 @@ std::string descriptionOf(const KeptFile& file) {
     }
     Messages damage;
     StoredDeal held;
-    if (file.content == unreadableContent || failureOf([&] { held = readDeal(file, damage); }))
+    if (file.unreadable || failureOf([&] { held = readDeal(file, damage); }))
         return "BUYER UNKNOWN: THE FILE CANNOT BE READ, " + status;
     const std::string buyer = trimLeft(trimRight(held.deal.By.FirstMI) + " " + trimRight(held.deal.By.LName));
     return "BUYER: " + (isBlank(buyer) ? std::string("NONE") : buyer) + ", " + status;
@@ -114,10 +111,8 @@ std::vector<KeptFile> anotherDealsFiles(const DealName& name, const std::vector<
         const std::string path = name.with(status).path();
         if (!name.with(status).exists()) continue;
         if (std::ranges::any_of(mayGo, [&](const KeptFile& kept) { return isStillAsKept(kept, path); })) continue;
-        // One that cannot be read is another deal's all the same, and is never taken for one let go.
-        KeptFile other{path, {}};
-        if (failureOf([&] { other = keepFile(path); })) other.content = unreadableContent;
-        others.push_back(std::move(other));
+        // One that cannot be read is another deal's all the same, and is let go only while it still cannot be read.
+        others.push_back(keepFileAsFound(path));
     }
     return others;
 }
@@ -150,10 +145,8 @@ void deleteDeal(const DealName& name) {
     if (isIndexedFolder(name.folder)) removePending({name.stockNumber});
 }
 
-bool deleteDealAsShown(const DealName& name, const std::optional<KeptFile>& shown) {
-    const bool asShown =
-        shown ? isStillAsKept(*shown, name.path()) : failureOf([&] { readFile(name.path()); }).has_value();
-    if (name.exists() && !asShown) return false;
+bool deleteDealAsShown(const DealName& name, const KeptFile& shown) {
+    if (name.exists() && !isStillAsKept(shown, name.path())) return false;
     deleteDeal(name);
     return true;
 }

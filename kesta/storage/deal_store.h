@@ -50,10 +50,10 @@ StoredDeal recalledDeal(const KeptFile& file, const StoredDeal& open, const Sett
 /// A file that cannot be deleted raises, and keeps its index row. A delete in another folder than the office's leaves
 /// the index as it is, as does deleteDealsBefore.
 void deleteDeal(const DealName& name);
-/// Deletes the file and its index row only while the file is still as `shown`, as the user was asked about it (None: it
-/// could not be read then, nor may it now): false, with nothing deleted, when another deal has been stored under the
-/// stock number since. Raises as deleteDeal does.
-[[nodiscard]] bool deleteDealAsShown(const DealName& name, const std::optional<KeptFile>& shown);
+/// Deletes the file and its index row only while the file is still as `shown` (keepFileAsFound), as the user was asked
+/// about it: false, with nothing deleted, when another deal has been stored under the stock number since. Raises as
+/// deleteDeal does.
+[[nodiscard]] bool deleteDealAsShown(const DealName& name, const KeptFile& shown);
 
 /// Deletes those of the files that are deals and were last written before `cutoff`. One that cannot be deleted keeps
 /// its index row; the last such failure is raised once all have been tried.

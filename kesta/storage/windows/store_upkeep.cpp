@@ -25,8 +25,7 @@ void StorRecl::cmdDelete_Click() {
     if (!name) return;
     txtStkNbr.setFocus();
     // Yes lets go of the file as the question shows it, and of nothing stored in its place while the question waits.
-    std::optional<KeptFile> shown;
-    failureOf([&] { shown = keepFile(name->path()); });
+    const KeptFile shown = keepFileAsFound(name->path());
     const Answer answer = ask({"ARE YOU SURE YOU WANT TO DELETE THIS DEAL\r\r" + name->path()}, Buttons::YesNo);
     txtStkNbr.setText("");
     if (answer != Answer::Yes) return;

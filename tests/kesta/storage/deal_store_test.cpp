@@ -179,6 +179,21 @@ TEST_F(DealStoreTest, AStoreReplacesOrRemovesOnlyWhatItsClaimLetsGo) {
     EXPECT_THAT(messages, IsEmpty());
 }
 
+// No bytes stand for a file that could not be read, so none is taken for one.
+TEST_F(DealStoreTest, AFileKeptAsUnreadableIsAsKeptOnlyWhileItCannotBeRead) {
+    const std::string path = named("9").path();
+    const KeptFile missing = keepFileAsFound(path);
+    EXPECT_TRUE(missing.unreadable);
+    EXPECT_FALSE(isStillAsKept(missing, path)) << "a file that is not there is not one that cannot be read";
+
+    replaceFile(path, std::string(1, '\0'));
+    EXPECT_FALSE(isStillAsKept(missing, path));
+    const KeptFile held = keepFileAsFound(path);
+    EXPECT_FALSE(held.unreadable);
+    EXPECT_TRUE(isStillAsKept(held, path));
+    EXPECT_FALSE(isStillAsKept({path, {}, true}, path));
+}
+
 TEST_F(DealStoreTest, DeletesOnlyTheNamedFileAndItsOwnRow) {
     store("45");
     store("45.12");
