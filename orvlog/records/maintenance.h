@@ -28,8 +28,11 @@ inline constexpr char backupFile[] = ".\\Backup\\ORVLOG.mdb";
 inline constexpr char uncompactedFile[] = ".\\ORV_OLD.mdb";
 
 /// Backs the log up, repairs it, deletes the deals sold before `cutOff` and compacts it; undated deals stay. Nobody may
-/// have the log open, this program included. A step that fails is tried again for as long as `retry` says so, and no
-/// later step runs without it. The log keeps its name throughout.
+/// have the log open, this program included, and from the backup to the last step nobody can. A step that fails is
+/// tried again for as long as `retry` says so, and no later step runs without it; the log is let go meanwhile, and
+/// the purge is tried again only with a backup taken anew. The log keeps its name throughout. Raises, having changed
+/// nothing, where the log may not take the backup's place: it holds no deals where the backup may, or it cannot be
+/// read.
 void rebuildLog(Date cutOff, const Progress& progress, const std::function<bool(const RuntimeError&)>& retry);
 
 }  // namespace office::orvlog

@@ -2,6 +2,8 @@
 
 // Database files as wholes. Never copy, rename or delete one with the plain file functions.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,9 @@
 #include "platform/database/table.h"
 
 namespace office {
+
+class Connection;
+class Database;
 
 /// The file appears complete or not at all. Raises when there is one already.
 void createDatabase(std::string_view path, const Table& table);
@@ -32,14 +37,21 @@ public:
     /// Raises DatabaseInUse while the database is open anywhere, in this program too.
     explicit SoleAccess(std::string_view path) : path_(path), lock_(path, FileLock::Mode::Exclusive) {}
 
+    /// Keeps out every other writer too, programs that leave our lock alone included, while `steps` work on the rows:
+    /// from their start to the commit at their end nobody else changes the file, and if they raise, it is as it was.
+    /// Inside, copyTo and repair work within the same hold, and copyTo comes before any change. Raises as opening a
+    /// Database does.
+    void whileHolding(const Table& table, const std::function<void(Database& rows)>& steps);
+
     /// Checks the whole file and rebuilds indexes that are wrong. Raises DatabaseDamaged when that is not enough.
     void repair() const;
-    /// Gives back the room that deleted rows took.
+    /// Gives back the room that deleted rows took. Not inside a hold.
     void compact() const;
-    /// Writes a compacted copy. Raises when `target` exists.
+    /// Writes a compacted copy. Raises when `target` exists. Not inside a hold.
     void compactInto(std::string_view target) const;
-    /// Writes an exact copy, also of a damaged file, and replaces `target` with it in one step. Raises DatabaseDamaged,
-    /// and leaves `target` as it is, for a database whose pages or rows cannot be read while `target` exists.
+    /// Writes an exact copy, also of a damaged file (inside a hold, page for page), and replaces `target` with it in
+    /// one step. Raises DatabaseDamaged, and leaves `target` as it is, for a database whose pages or rows cannot be
+    /// read while `target` exists.
     void copyTo(std::string_view target) const;
     /// Moves the file `source` into the database's place in one step.
     void replaceWith(std::string_view source) const;
@@ -59,9 +71,12 @@ public:
 
 private:
     void finishInterruptedWrite() const;
+    /// Runs `work` on the hold's connection, else on one of its own.
+    void onConnection(const std::function<void(Connection& connection)>& work) const;
 
     std::string path_;
     FileLock lock_;
+    std::shared_ptr<Connection> held_;
 };
 
 }  // namespace office

@@ -11,6 +11,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class LogCommands : public LogWindowTest {
 protected:
@@ -78,6 +79,20 @@ TEST_F(LogCommands, ARebuildThatIsGivenUpOpensTheLogAgain) {
 
     EXPECT_THAT(stockNumbers(), ElementsAre("C3", "A1", "B2"));
     EXPECT_EQ(text(year), "2005");
+}
+
+TEST_F(LogCommands, ARebuildThatMustNotReplaceTheBackupSaysSoOnceWithItsOneButton) {
+    startWithThreeDeals();
+    expectCutOff("1/1/1980");
+    menu("mnuRebuild");
+    openLog().removeAll();
+    expectCutOff("1/1/1980");
+    expectMessage(StartsWith("THE LOG HOLDS NO DEALS, SO NOTHING WAS CHANGED"), "PURGE & REBUILDING FILE");
+    menu("mnuRebuild");
+
+    EXPECT_EQ(boxes().back().buttons, Buttons::Ok);
+    EXPECT_THAT(stockNumbers(backupFile), ElementsAre("C3", "A1", "B2"));
+    EXPECT_TRUE(adding());
 }
 
 TEST_F(LogCommands, TheSettingsWindowHoldsTheRecordWindowAndRenamesIt) {
