@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/program.h"
 #include "orvlog/records/log_table.h"
 #include "orvlog/records/older_files.h"
 #include "platform/files/file_system.h"
@@ -115,7 +116,31 @@ void backUpAndPurge(SoleAccess& access, Date cutOff, const Progress& progress, s
     if (failure) throw RuntimeError(*failure);
 }
 
+std::string whatItHolds(const KeptCopy& copy) {
+    if (copy.rows) return copy.path + " HOLDS " + std::to_string(*copy.rows) + (*copy.rows == 1 ? " DEAL." : " DEALS.");
+    if (copy.error->is(ErrorCode::DatabaseDamaged) || copy.error->is(ErrorCode::NotADatabase))
+        return copy.path + " CANNOT BE READ: HAVE IT REPAIRED.";
+    return copy.path + " CANNOT BE READ NOW: TRY AGAIN LATER.";
+}
+
+std::string logIsMissing(const std::vector<KeptCopy>& copies) {
+    const bool one = copies.size() == 1;
+    std::string words = "THE LOG " + std::string(DbPath) + " IS MISSING, SO NO NEW LOG\rWAS MADE BESIDE " +
+                        (one ? "A COPY" : "THE COPIES") + " THAT MAY HOLD ITS DEALS:\r";
+    for (const KeptCopy& copy : copies) words += whatItHolds(copy) + "\r";
+    return words + "TO USE THE DEALS, PUT " + (one ? "THAT FILE" : "ONE OF THESE FILES") + " IN THE\rLOG'S PLACE. " +
+           "TO START AN EMPTY LOG, MOVE " + (one ? "IT" : "THEM") + "\rTO ANOTHER FOLDER. THEN START " +
+           std::string(programName(Program::Orvlog)) + " AGAIN.";
+}
+
 }  // namespace
+
+Messages makeMissingLog() {
+    const auto copies = copiesThatMayHoldRows({backupFile, uncompactedFile}, logTable());
+    if (!copies.empty()) return {{logIsMissing(copies), "MAIN", Icon::Critical}};
+    if (const auto failure = failureOf([] { MakeDBFile(DbPath); })) return {errorMessage("MAKE DB FILE", *failure)};
+    return {};
+}
 
 std::optional<OlderFile> findOlderFile() {
     if (ExistFile(fixedRecordFile)) return OlderFile::FixedRecords;

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/progress.h"
 
 namespace office::orvlog {
@@ -34,5 +35,10 @@ inline constexpr char uncompactedFile[] = ".\\ORV_OLD.mdb";
 /// nothing, where the log may not take the backup's place: it holds no deals where the backup may, or it cannot be
 /// read.
 void rebuildLog(Date cutOff, const Progress& progress, const std::function<bool(const RuntimeError&)>& retry);
+
+/// Makes the log where it has gone, but not beside its backup or the rebuild's copy where either may hold deals, which
+/// a new log would replace at the next rebuild: then it makes nothing and answers what to tell the user, as it does of
+/// a failure.
+Messages makeMissingLog();
 
 }  // namespace office::orvlog

@@ -118,6 +118,27 @@ bool holdsNoRows(std::string_view path, const Table& table) {
     return !Statement(connection, "SELECT 1 FROM \"" + table.name() + "\" LIMIT 1").step();
 }
 
+std::vector<KeptCopy> copiesThatMayHoldRows(const std::vector<std::string>& copies, const Table& table) {
+    std::vector<KeptCopy> kept;
+    for (const std::string& copy : copies) {
+        if (!ExistFile(copy)) continue;
+        DatabaseContent content = DatabaseContent::Nothing;
+        std::size_t rows = 0;
+        const auto failure = failureOf([&] {
+            content = contentOf(copy, table);
+            if (content == DatabaseContent::Own) rows = Database(copy, table).count();
+        });
+        if (failure) {
+            kept.push_back({copy, std::nullopt, failure});
+        } else if (content == DatabaseContent::Unsound) {
+            kept.push_back({copy, std::nullopt, RuntimeError(ErrorCode::DatabaseDamaged, copy)});
+        } else if (rows > 0) {
+            kept.push_back({copy, rows, std::nullopt});
+        }
+    }
+    return kept;
+}
+
 void createDatabase(std::string_view path, const Table& table) {
     if (ExistFile(path)) throw RuntimeError(ErrorCode::FileAlreadyExists, path);
     const FileLock lock(path, FileLock::Mode::Exclusive);

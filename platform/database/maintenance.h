@@ -2,10 +2,13 @@
 
 // Database files as wholes. Never copy, rename or delete one with the plain file functions.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/database/file_lock.h"
 #include "platform/database/table.h"
@@ -30,6 +33,19 @@ DatabaseContent contentOf(std::string_view path, const Table& table);
 /// Whether a file holds no rows for all that can be told: it is empty, or a sound database of one of the table's
 /// layouts whose table has none. Raises as contentOf does.
 bool holdsNoRows(std::string_view path, const Table& table);
+
+/// A copy of a database that has gone, which may hold its only rows.
+struct KeptCopy {
+    std::string path;
+    /// The rows of one of the table's layouts that it holds; none where it cannot be read.
+    std::optional<std::size_t> rows;
+    /// Why it cannot be read: it is damaged or no database, or cannot be read just now.
+    std::optional<RuntimeError> error;
+};
+/// The `copies` that may hold the only rows of a database that has gone: those with rows of one of the table's
+/// layouts, and those that cannot be read, now or at all. A new, empty database beside them would take their place at
+/// the next backup, so none is made while there is one. An empty copy, another program's and a folder hold none.
+std::vector<KeptCopy> copiesThatMayHoldRows(const std::vector<std::string>& copies, const Table& table);
 
 /// Keeps everyone else out of a database for as long as it exists. A call that fails leaves the database as it was.
 class SoleAccess {

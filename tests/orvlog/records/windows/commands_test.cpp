@@ -95,6 +95,67 @@ TEST_F(LogCommands, ARebuildThatMustNotReplaceTheBackupSaysSoOnceWithItsOneButto
     EXPECT_TRUE(adding());
 }
 
+TEST_F(LogCommands, AStartMakesANewLogOnlyWhereNoCopyMayHoldItsDeals) {
+    MakeDBFile(DbPath);
+    const std::string emptyLog = readFile(DbPath);
+    logSale("JONES", "A1");
+    logSale("SMITH", "B2");
+    const std::string log = readFile(DbPath);
+    std::string damaged = log;
+    damaged.replace(0, 6, "xxxxxx");
+    const Table recipes("Recipes", {{"Name", FieldType::Text, 20}}, {{"Name", IndexKind::Primary}});
+    createDatabase("RECIPES.MDB", recipes);
+    Database("RECIPES.MDB", recipes).insert(Row(recipes).set("Name", "SOUP"));
+    const std::string foreign = readFile("RECIPES.MDB");
+    makeFolder(backupFolder);
+    const std::string missing = "THE LOG .\\ORVLOG.MDB IS MISSING, SO NO NEW LOG\rWAS MADE BESIDE ";
+    const std::string howToGoOn =
+        "IN THE\rLOG'S PLACE. TO START AN EMPTY LOG, MOVE IT\rTO ANOTHER FOLDER. THEN START Orvlog AGAIN.";
+    const struct {
+        const char* state;
+        std::string backup, uncompacted;
+        std::optional<std::string> said;
+    } cases[] = {
+        {"a new office", "", "", std::nullopt},
+        {"a backup without deals", emptyLog, "", std::nullopt},
+        {"another program's database", foreign, "", std::nullopt},
+        {"a backup with deals", log, "",
+         missing +
+             "A COPY THAT MAY HOLD ITS DEALS:\r.\\Backup\\ORVLOG.mdb HOLDS 2 DEALS.\rTO USE THE DEALS, PUT "
+             "THAT FILE " +
+             howToGoOn},
+        {"a damaged backup", damaged, "",
+         missing +
+             "A COPY THAT MAY HOLD ITS DEALS:\r.\\Backup\\ORVLOG.mdb CANNOT BE READ: HAVE IT REPAIRED.\rTO "
+             "USE THE DEALS, PUT THAT FILE " +
+             howToGoOn},
+        {"the rebuild's copy with deals", emptyLog, log,
+         missing + "A COPY THAT MAY HOLD ITS DEALS:\r.\\ORV_OLD.mdb HOLDS 2 DEALS.\rTO USE THE DEALS, PUT THAT FILE " +
+             howToGoOn},
+        {"both with deals", log, log,
+         missing + "THE COPIES THAT MAY HOLD ITS DEALS:\r.\\Backup\\ORVLOG.mdb HOLDS 2 DEALS.\r.\\ORV_OLD.mdb "
+                   "HOLDS 2 DEALS.\rTO USE THE DEALS, PUT ONE OF THESE FILES IN THE\rLOG'S PLACE. TO START AN EMPTY "
+                   "LOG, MOVE THEM\rTO ANOTHER FOLDER. THEN START Orvlog AGAIN."},
+    };
+    for (const auto& [state, backup, uncompacted, said] : cases) {
+        SCOPED_TRACE(state);
+        if (ExistFile(DbPath)) SoleAccess(DbPath).remove();
+        for (const auto& [path, content] : {std::pair{backupFile, backup}, {uncompactedFile, uncompacted}}) {
+            if (ExistFile(path)) deleteFile(path);
+            if (!content.empty()) replaceFile(path, content);
+        }
+        if (said) expectMessage(*said, "MAIN");
+        Main();
+        settle();
+        EXPECT_EQ(ExistFile(DbPath), !said);
+        EXPECT_EQ(adding(), !said);
+        EXPECT_EQ(front(), "frmOrv");
+        EXPECT_TRUE((ExistFile(backupFile) ? readFile(backupFile) : "") == backup);
+        endProgram();
+        settle();
+    }
+}
+
 TEST_F(LogCommands, TheSettingsWindowHoldsTheRecordWindowAndRenamesIt) {
     startWithThreeDeals();
     press("Ctrl+Shift+S");

@@ -5,6 +5,8 @@
 #include "platform/files/file_system.h"
 #include "tests/support/second_copy.h"
 #include "tests/veq/records/windows/inventory_window_test.h"
+#include "veq/records/inventory.h"
+#include "veq/records/rebuild.h"
 #include "veq/records/settings.h"
 
 namespace office::veq {
@@ -727,6 +729,40 @@ TEST_F(RecordWindow, ADamagedInventoryIsReportedOnceAndStartsNoRecord) {
     EXPECT_FALSE(adding());
     menu("mnuExit");
     EXPECT_EQ(front(), "");
+}
+
+TEST_F(RecordWindow, AStartMakesANewInventoryOnlyWhereTheRebuildsCopyHoldsNoVehiclesAndSaysWhyOnce) {
+    stock("D4");
+    const std::string withVehicles = readFile(DbPath);
+    std::string damaged = withVehicles;
+    damaged.replace(0, 6, "xxxxxx");
+    const struct {
+        const char* state;
+        std::optional<std::string> copy;
+        bool made;
+        std::string shownAfter;
+    } cases[] = {
+        {"no copy", std::nullopt, true, ""},
+        {"an empty copy", "", true, ""},
+        {"a copy with vehicles", withVehicles, false, "D4"},
+        {"a damaged copy", damaged, false, ""},
+    };
+    for (const auto& [state, copy, made, shownAfter] : cases) {
+        SCOPED_TRACE(state);
+        if (ExistFile(DbPath)) SoleAccess(DbPath).remove();
+        if (copy) replaceFile(compactedCopy, *copy);
+        if (copy == damaged) expectMessage(HasSubstr("CANNOT BE READ. HAVE IT REPAIRED"), "MAIN");
+        start();
+        EXPECT_EQ(front(), "frmRec");
+        EXPECT_EQ(shown(), shownAfter);
+        EXPECT_EQ(adding(), made);
+        EXPECT_EQ(ExistFile(compactedCopy), copy == damaged);
+        EXPECT_TRUE(copy != damaged || readFile(compactedCopy) == damaged);
+        EXPECT_EQ(ExistFile(DbPath), made || !shownAfter.empty());
+        endProgram();
+        settle();
+        if (ExistFile(compactedCopy)) deleteFile(compactedCopy);
+    }
 }
 
 }  // namespace
