@@ -301,7 +301,7 @@ TEST_F(RecordWindow, BrowsingWritesNothingAndAnEditOnlyWhatChanged) {
 TEST_F(RecordWindow, AnEditThatCannotBeWrittenHoldsTheWindow) {
     startWithThree();
     fill(stockNumberBox, "D4");
-    expectMessage(HasSubstr("StkNbr"));
+    expectMessage(HasSubstr("the Stock # \"D4\""));
     press("PgUp");
     expectQuestion(EndsWith("\r\rCANT ADD A RECORD"), Answer::Cancel);
     press("Alt+A");
@@ -729,6 +729,23 @@ TEST_F(RecordWindow, ADamagedInventoryIsReportedOnceAndStartsNoRecord) {
     EXPECT_FALSE(adding());
     menu("mnuExit");
     EXPECT_EQ(front(), "");
+}
+
+TEST_F(RecordWindow, AVehicleGivenATakenStockNumberIsNotWrittenAndSaysHowToGoOn) {
+    startWithThree();
+    const std::string first = shown();
+    fill(stockNumberBox, "f6");
+    expectMessage(
+        "Another record already has the Stock # \"f6\".\rNothing has been saved, and your changes are "
+        "still on the screen. To store them, give it another Stock # and leave the record again; to let "
+        "them go, put back the Stock # that it had.",
+        "SPECIAL KEYS");
+    press("PgDown");
+    EXPECT_EQ(shown(), "f6");
+    EXPECT_EQ(stored(first, "StkNbr"), first);
+    fill(stockNumberBox, first);
+    press("PgUp");
+    EXPECT_NE(shown(), first);
 }
 
 TEST_F(RecordWindow, AStartMakesANewInventoryOnlyWhereTheRebuildsCopyHoldsNoVehiclesAndSaysWhyOnce) {
