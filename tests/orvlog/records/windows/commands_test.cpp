@@ -93,6 +93,19 @@ TEST_F(LogCommands, ARebuildThatMustNotReplaceTheBackupSaysSoOnceWithItsOneButto
     EXPECT_EQ(boxes().back().buttons, Buttons::Ok);
     EXPECT_THAT(stockNumbers(backupFile), ElementsAre("C3", "A1", "B2"));
     EXPECT_TRUE(adding());
+
+    endProgram();
+    settle();
+    std::string damaged = readFile(DbPath);
+    damaged.replace(0, 6, "xxxxxx");
+    replaceFile(DbPath, damaged);
+    expectMessage(StartsWith("Unrecognized database format"), "ORV - FORM LOAD");
+    Main();
+    expectCutOff("1/1/1980");
+    expectMessage(HasSubstr("THE LOG CANNOT BE READ, SO NOTHING WAS CHANGED"), "PURGE & REBUILDING FILE");
+    menu("mnuRebuild");
+    EXPECT_EQ(boxes().back().buttons, Buttons::Ok);
+    EXPECT_THAT(stockNumbers(backupFile), ElementsAre("C3", "A1", "B2"));
 }
 
 TEST_F(LogCommands, AStartMakesANewLogOnlyWhereNoCopyMayHoldItsDeals) {
