@@ -119,8 +119,8 @@ void backUpAndPurge(SoleAccess& access, Date cutOff, const Progress& progress, s
 std::string whatItHolds(const KeptCopy& copy) {
     if (copy.rows) return copy.path + " HOLDS " + std::to_string(*copy.rows) + (*copy.rows == 1 ? " DEAL." : " DEALS.");
     if (copy.error->is(ErrorCode::DatabaseDamaged) || copy.error->is(ErrorCode::NotADatabase))
-        return copy.path + " CANNOT BE READ: HAVE IT REPAIRED.";
-    return copy.path + " CANNOT BE READ NOW: TRY AGAIN LATER.";
+        return copy.path + " CANNOT BE READ:\rHAVE IT REPAIRED.";
+    return copy.path + " CANNOT BE READ NOW:\rTRY AGAIN LATER.";
 }
 
 std::string logIsMissing(const std::vector<KeptCopy>& copies) {

@@ -139,7 +139,7 @@ TEST_F(LogCommands, AStartMakesANewLogOnlyWhereNoCopyMayHoldItsDeals) {
              howToGoOn},
         {"a damaged backup", damaged, "",
          missing +
-             "A COPY THAT MAY HOLD ITS DEALS:\r.\\Backup\\ORVLOG.mdb CANNOT BE READ: HAVE IT REPAIRED.\rTO "
+             "A COPY THAT MAY HOLD ITS DEALS:\r.\\Backup\\ORVLOG.mdb CANNOT BE READ:\rHAVE IT REPAIRED.\rTO "
              "USE THE DEALS, PUT THAT FILE " +
              howToGoOn},
         {"the rebuild's copy with deals", emptyLog, log,
