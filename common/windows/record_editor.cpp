@@ -1,6 +1,7 @@
 #include "common/windows/record_editor.h"
 
 #include "common/windows/retry_trap.h"
+#include "platform/files/file_system.h"
 #include "platform/forms/message_box.h"
 #include "platform/runtime/text.h"
 
@@ -39,6 +40,11 @@ void RecordEditor::open(std::string_view path, const Table& table) {
         updateCommands();
     }
     if (failure) throw RuntimeError(*failure);
+}
+
+void RecordEditor::openAtStart(std::string_view path, const Table& table) {
+    const auto failure = failureOf([&] { open(path, table); });
+    if (failure && !(failure->is(ErrorCode::FileNotFound) && !ExistFile(path))) throw RuntimeError(*failure);
 }
 
 void RecordEditor::setReadOnly(bool readOnly) {

@@ -48,6 +48,9 @@ public:
     /// takes no record: the data control is read-only for want of a file, which no other reason lifts, and Add,
     /// Delete, Find and Save are off.
     void open(std::string_view path, const Table& table);
+    /// As open, for the window's first opening, but a file that is missing goes unsaid: the program's start has just
+    /// said why, having made none.
+    void openAtStart(std::string_view path, const Table& table);
     /// While a report reads the records, say. Writes a changed record first.
     void setReadOnly(bool readOnly);
 

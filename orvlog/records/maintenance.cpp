@@ -5,6 +5,7 @@
 
 #include "common/post_file.h"
 
+#include "common/program.h"
 #include "orvlog/records/log_table.h"
 #include "orvlog/records/older_files.h"
 #include "platform/files/claimed_file.h"
@@ -98,42 +99,81 @@ private:
     SkippedSteps failures_;
 };
 
-void purge(Date cutOff, const Progress& progress) {
-    Database log(DbPath, logTable());
+void purge(Database& log, Date cutOff, const Progress& progress) {
     const Condition soldBefore{nameOf(DateSold), Is::Less, cutOff};
     const std::size_t total = log.count(soldBefore);
     std::size_t done = 0;
     while (const std::size_t removed = log.remove(soldBefore, dealsPerBatch)) progress(done += removed, total);
 }
 
-/// A log without deals, as the one that a start makes where the log has gone, would leave none of the backup's.
-bool wouldEmptyTheBackup() {
-    if (!ExistFile(backupFile)) return false;
-    bool noDeals = false;
-    // A log that cannot be opened is for the copy to report.
-    failureOf([&] { noDeals = Database(DbPath, logTable()).count() == 0; });
-    return noDeals && !holdsNoRows(backupFile, logTable());
+/// Nothing that a retry would mend: the log stays as it is until a file is moved.
+RuntimeError noDealsToBackUp() {
+    return RuntimeError(static_cast<int>(ErrorCode::FileAlreadyExists),
+                        "THE LOG HOLDS NO DEALS, SO NOTHING WAS CHANGED\rAND " + std::string(backupFile) +
+                            " IS KEPT AS IT WAS.\rTO USE THE BACKUP, PUT IT IN THE\rPLACE OF " + std::string(DbPath) +
+                            ".");
 }
 
-/// A log that cannot be read, or that holds no deals, does not take the place of the last backup, which may be the
-/// only copy that can be read or that holds them.
-void backUp() {
-    if (wouldEmptyTheBackup()) {
-        throw RuntimeError(static_cast<int>(ErrorCode::FileAlreadyExists),
-                           "THE LOG HOLDS NO DEALS, SO NOTHING WAS CHANGED\rAND " + std::string(backupFile) +
-                               " IS KEPT AS IT WAS.\rTO USE THE BACKUP, PUT IT IN THE\rPLACE OF " +
-                               std::string(DbPath) + ".");
-    }
-    const auto failure = failureOf([] { SoleAccess(DbPath).copyTo(backupFile); });
-    if (!failure) return;
-    if (!failure->is(ErrorCode::DatabaseDamaged)) throw RuntimeError(*failure);
-    throw RuntimeError(failure->number(), failure->description() +
-                                              "\rTHE LOG CANNOT BE READ, SO NOTHING WAS CHANGED\r" + "AND " +
-                                              backupFile + " IS KEPT AS IT WAS.\rHAVE " + std::string(DbPath) +
-                                              " REPAIRED, OR PUT THE\rBACKUP IN ITS PLACE.");
+RuntimeError logCannotBeRead(const RuntimeError& error) {
+    if (!ExistFile(backupFile))
+        return RuntimeError(error.number(), error.description() +
+                                                "\rTHE LOG CANNOT BE READ, SO NOTHING WAS CHANGED.\r" + "HAVE " +
+                                                DbPath + " REPAIRED.");
+    return RuntimeError(error.number(), error.description() + "\rTHE LOG CANNOT BE READ, SO NOTHING WAS CHANGED\r" +
+                                            "AND " + backupFile + " IS KEPT AS IT WAS.\rHAVE " + DbPath +
+                                            " REPAIRED, OR PUT THE\rBACKUP IN ITS PLACE.");
+}
+
+/// The purge goes only with a backup taken under the same hold, so that every deal it removes is in the backup. A log
+/// that cannot be read, or that holds no deals, does not take the place of the last backup, which may be the only copy
+/// that can be read or that holds them: that raises `refusal`, which a retry would not mend.
+void backUpAndPurge(SoleAccess& access, Date cutOff, const Progress& progress, std::optional<RuntimeError>& refusal) {
+    bool backedUp = false;
+    const auto failure = failureOf([&] {
+        access.whileHolding(logTable(), [&](Database& log) {
+            // The empty log that a start made where the log had gone, say, would leave none of the backup's deals.
+            if (log.count() == 0 && ExistFile(backupFile) && !holdsNoRows(backupFile, logTable())) {
+                refusal = noDealsToBackUp();
+                return;
+            }
+            access.copyTo(backupFile);
+            backedUp = true;
+            // Before the purge, which could not get through a damaged index.
+            access.repair();
+            purge(log, cutOff, progress);
+        });
+    });
+    if (failure && !backedUp && (failure->is(ErrorCode::DatabaseDamaged) || failure->is(ErrorCode::NotADatabase)))
+        refusal = logCannotBeRead(*failure);
+    if (refusal) throw RuntimeError(*refusal);
+    if (failure) throw RuntimeError(*failure);
+}
+
+std::string whatItHolds(const KeptCopy& copy) {
+    if (copy.rows) return copy.path + " HOLDS " + std::to_string(*copy.rows) + (*copy.rows == 1 ? " DEAL." : " DEALS.");
+    if (copy.error->is(ErrorCode::DatabaseDamaged) || copy.error->is(ErrorCode::NotADatabase))
+        return copy.path + " CANNOT BE READ:\rHAVE IT REPAIRED.";
+    return copy.path + " CANNOT BE READ NOW:\rTRY AGAIN LATER.";
+}
+
+std::string logIsMissing(const std::vector<KeptCopy>& copies) {
+    const bool one = copies.size() == 1;
+    std::string words = "THE LOG " + std::string(DbPath) + " IS MISSING, SO NO NEW LOG\rWAS MADE BESIDE " +
+                        (one ? "A COPY" : "THE COPIES") + " THAT MAY HOLD ITS DEALS:\r";
+    for (const KeptCopy& copy : copies) words += whatItHolds(copy) + "\r";
+    return words + "TO USE THE DEALS, PUT " + (one ? "THAT FILE" : "ONE OF THESE FILES") + " IN THE\rLOG'S PLACE. " +
+           "TO START AN EMPTY LOG, MOVE " + (one ? "IT" : "THEM") + "\rTO ANOTHER FOLDER. THEN START " +
+           std::string(programName(Program::Orvlog)) + " AGAIN.";
 }
 
 }  // namespace
+
+Messages makeMissingLog() {
+    const auto copies = copiesThatMayHoldRows({backupFile, uncompactedFile}, logTable());
+    if (!copies.empty()) return {{logIsMissing(copies), "MAIN", Icon::Critical}};
+    if (const auto failure = failureOf([] { MakeDBFile(DbPath); })) return {errorMessage("MAKE DB FILE", *failure)};
+    return {};
+}
 
 std::optional<OlderFile> findOlderFile() {
     giveBackAbandonedClaims(postFile);
@@ -152,17 +192,20 @@ void ImportOrv(OlderFile file, const Progress& progress) {
 }
 
 void rebuildLog(Date cutOff, const Progress& progress, const std::function<bool(const RuntimeError&)>& retry) {
+    // Held from the backup to the last step, and let go only while the user is asked.
+    std::optional<SoleAccess> log;
+    const auto held = [&]() -> SoleAccess& { return log ? *log : log.emplace(DbPath); };
+    std::optional<RuntimeError> refusal;
     const std::function<void()> steps[] = {
         [] { makeFolder(backupFolder); },
-        backUp,
-        // Before the purge, which could not get through a damaged index.
-        [] { SoleAccess(DbPath).repair(); },
-        [&] { purge(cutOff, progress); },
-        [] { SoleAccess(DbPath).copyTo(uncompactedFile); },
-        [] { SoleAccess(DbPath).compact(); },
+        [&] { backUpAndPurge(held(), cutOff, progress, refusal); },
+        [&] { held().copyTo(uncompactedFile); },
+        [&] { held().compact(); },
     };
     for (const auto& step : steps) {
         while (const auto failure = failureOf(step)) {
+            log.reset();
+            if (refusal) throw RuntimeError(*refusal);
             if (!retry(*failure)) return;
         }
     }

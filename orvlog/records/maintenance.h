@@ -8,6 +8,7 @@
 
 #include "platform/runtime/date.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/message.h"
 #include "platform/runtime/progress.h"
 
 namespace office::orvlog {
@@ -29,8 +30,16 @@ inline constexpr char backupFile[] = ".\\Backup\\ORVLOG.mdb";
 inline constexpr char uncompactedFile[] = ".\\ORV_OLD.mdb";
 
 /// Backs the log up, repairs it, deletes the deals sold before `cutOff` and compacts it; undated deals stay. Nobody may
-/// have the log open, this program included. A step that fails is tried again for as long as `retry` says so, and no
-/// later step runs without it. The log keeps its name throughout.
+/// have the log open, this program included, and from the backup to the last step nobody can. A step that fails is
+/// tried again for as long as `retry` says so, and no later step runs without it; the log is let go meanwhile, and
+/// the purge is tried again only with a backup taken anew. The log keeps its name throughout. Raises, having changed
+/// nothing, where the log may not take the backup's place: it holds no deals where the backup may, or it cannot be
+/// read.
 void rebuildLog(Date cutOff, const Progress& progress, const std::function<bool(const RuntimeError&)>& retry);
+
+/// Makes the log where it has gone, but not beside its backup or the rebuild's copy where either may hold deals, which
+/// a new log would replace at the next rebuild: then it makes nothing and answers what to tell the user, as it does of
+/// a failure.
+Messages makeMissingLog();
 
 }  // namespace office::orvlog

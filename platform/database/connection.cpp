@@ -74,16 +74,28 @@ void Connection::execute(const std::string& script) {
 }
 
 void Connection::transaction(const std::function<void()>& writes, KeepOut keepOut) {
+    run(keepOut == KeepOut::WritersAndReaders ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", writes);
+}
+
+void Connection::hold(const std::function<void()>& steps) {
+    // The read lock stays until the commit, and no other writer can commit while it is held.
+    run("BEGIN", [&] {
+        execute("SELECT count(*) FROM sqlite_schema");
+        steps();
+    });
+}
+
+void Connection::run(const std::string& begin, const std::function<void()>& steps) {
     if (inTransaction_) {
         requireLiveTransaction();
-        writes();
+        steps();
         return;
     }
-    execute(keepOut == KeepOut::WritersAndReaders ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
+    execute(begin);
     inTransaction_ = true;
     transactionEndedBy_.reset();
     try {
-        writes();
+        steps();
         requireLiveTransaction();
         execute("COMMIT");
         inTransaction_ = false;
@@ -92,6 +104,14 @@ void Connection::transaction(const std::function<void()>& writes, KeepOut keepOu
         sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Connection::copyPagesOf(Connection& source) {
+    // SQLite copies from a connection that reads, but not from one that has begun to write.
+    sqlite3_backup* copy = sqlite3_backup_init(handle_.get(), "main", source.handle_.get(), "main");
+    if (copy == nullptr) throw lastError();
+    sqlite3_backup_step(copy, -1);
+    check(sqlite3_backup_finish(copy));
 }
 
 /// A batch that takes a failing disk for one row's failure must not go on to store the rest.

@@ -45,10 +45,17 @@ public:
     void execute(const std::string& script);
     /// All of `writes` or none. Inside a transaction it joins that one.
     void transaction(const std::function<void()>& writes, KeepOut keepOut = KeepOut::Writers);
+    /// Keeps every other writer out, other programs that leave our lock alone too, from the start of `steps` to the
+    /// commit at their end, all or none: they read under one lock, which their first write turns into the write lock.
+    /// Transactions inside join it.
+    void hold(const std::function<void()>& steps);
+    /// Gives this file, which must be empty, the pages of `source` as that connection sees them, inside its hold too.
+    void copyPagesOf(Connection& source);
 
 private:
     friend class Statement;
 
+    void run(const std::string& begin, const std::function<void()>& steps);
     static int waitWhileBusy(void* connection, int earlierTries);
     void check(int result);
     RuntimeError lastError() const;

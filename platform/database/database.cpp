@@ -1,6 +1,7 @@
 #include "platform/database/database.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/database/connection.h"
 #include "platform/database/rows.h"
@@ -26,11 +27,14 @@ Statement select(Connection& connection, const Table& table, const std::string& 
 
 }  // namespace
 
-Database::Database(std::string_view path, const Table& table)
-    : connection_(Connection::openShared(path)), table_(table) {
+Database::Database(std::string_view path, const Table& table) : Database(Connection::openShared(path), table) {}
+
+Database::Database(std::shared_ptr<Connection> connection, const Table& table)
+    : connection_(std::move(connection)), table_(table) {
+    const std::string& path = connection_->path();
     Statement columns(*connection_, "SELECT 1 FROM pragma_table_info(?)");
     if (!columns.bind(table.name()).step())
-        throw RuntimeError(ErrorCode::NotADatabase, std::string(path) + " has no table " + table.name());
+        throw RuntimeError(ErrorCode::NotADatabase, path + " has no table " + table.name());
     // Another program's table of the same name is reported as its file would be.
     if (!hasFieldsOfEveryLayout(*connection_, table)) throw RuntimeError(ErrorCode::NotADatabase, path);
 }

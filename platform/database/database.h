@@ -66,6 +66,10 @@ public:
     void addMissingFields(const std::vector<Field>& fields);
 
 private:
+    friend class SoleAccess;
+    /// On a connection that its maker has seen to the lock of.
+    Database(std::shared_ptr<Connection> connection, const Table& table);
+
     std::shared_ptr<Connection> connection_;
     Table table_;
 };

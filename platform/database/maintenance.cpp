@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/database/connection.h"
+#include "platform/database/database.h"
 #include "platform/database/sql.h"
 #include "platform/files/draft_file.h"
 #include "platform/files/file_system.h"
@@ -52,12 +53,16 @@ void requireOwn(const std::string& path, const Table& table) {
 }
 
 /// Whether SQLite can read the file's pages and rows, though its indexes may disagree with them.
+bool isReadable(Connection& connection) {
+    Statement check(connection, "PRAGMA quick_check(1)");
+    return check.step() && check.bytes(0) == "ok";
+}
+
 bool isReadable(const std::string& path) {
     const auto failure = failureOf([&] {
         requireContent(path);
         Connection connection(path, path);
-        Statement check(connection, "PRAGMA quick_check(1)");
-        if (!check.step() || check.bytes(0) != "ok") throw RuntimeError(ErrorCode::DatabaseDamaged, path);
+        if (!isReadable(connection)) throw RuntimeError(ErrorCode::DatabaseDamaged, path);
     });
     if (failure && !(failure->is(ErrorCode::DatabaseDamaged) || failure->is(ErrorCode::NotADatabase)))
         throw RuntimeError(*failure);
@@ -113,6 +118,27 @@ bool holdsNoRows(std::string_view path, const Table& table) {
     return !Statement(connection, "SELECT 1 FROM \"" + table.name() + "\" LIMIT 1").step();
 }
 
+std::vector<KeptCopy> copiesThatMayHoldRows(const std::vector<std::string>& copies, const Table& table) {
+    std::vector<KeptCopy> kept;
+    for (const std::string& copy : copies) {
+        if (!ExistFile(copy)) continue;
+        DatabaseContent content = DatabaseContent::Nothing;
+        std::size_t rows = 0;
+        const auto failure = failureOf([&] {
+            content = contentOf(copy, table);
+            if (content == DatabaseContent::Own) rows = Database(copy, table).count();
+        });
+        if (failure) {
+            kept.push_back({copy, std::nullopt, failure});
+        } else if (content == DatabaseContent::Unsound) {
+            kept.push_back({copy, std::nullopt, RuntimeError(ErrorCode::DatabaseDamaged, copy)});
+        } else if (rows > 0) {
+            kept.push_back({copy, rows, std::nullopt});
+        }
+    }
+    return kept;
+}
+
 void createDatabase(std::string_view path, const Table& table) {
     if (ExistFile(path)) throw RuntimeError(ErrorCode::FileAlreadyExists, path);
     const FileLock lock(path, FileLock::Mode::Exclusive);
@@ -135,15 +161,36 @@ bool createDatabaseUnlessThere(std::string_view path, const Table& table) {
     return false;
 }
 
-void SoleAccess::repair() const {
+void SoleAccess::whileHolding(const Table& table, const std::function<void(Database& rows)>& steps) {
+    finishInterruptedWrite();
+    requireContent(path_);
+    held_ = std::make_shared<Connection>(path_, path_);
+    const auto failure = failureOf([&] {
+        held_->hold([&] {
+            Database rows(held_, table);
+            steps(rows);
+        });
+    });
+    held_.reset();
+    if (failure) throw RuntimeError(*failure);
+}
+
+void SoleAccess::onConnection(const std::function<void(Connection& connection)>& work) const {
+    if (held_) return work(*held_);
     requireContent(path_);
     Connection connection(path_, path_);
-    if (isSound(connection)) return;
-    // Kept in memory until it has proved to help, so that a failed repair does not touch the file.
-    connection.execute("PRAGMA cache_spill = OFF");
-    connection.transaction([&] {
-        connection.execute("REINDEX");
-        if (!isSound(connection)) throw RuntimeError(ErrorCode::DatabaseDamaged, path_);
+    work(connection);
+}
+
+void SoleAccess::repair() const {
+    onConnection([&](Connection& connection) {
+        if (isSound(connection)) return;
+        // Kept in memory until it has proved to help, so that a failed repair does not touch the file.
+        connection.execute("PRAGMA cache_spill = OFF");
+        connection.transaction([&] {
+            connection.execute("REINDEX");
+            if (!isSound(connection)) throw RuntimeError(ErrorCode::DatabaseDamaged, path_);
+        });
     });
 }
 
@@ -161,10 +208,20 @@ void SoleAccess::compactInto(std::string_view target) const {
 }
 
 void SoleAccess::copyTo(std::string_view target) const {
-    finishInterruptedWrite();
+    if (!held_) finishInterruptedWrite();
     // The target may be the only copy that can still be read.
-    if (ExistFile(target) && !isReadable(path_)) throw RuntimeError(ErrorCode::DatabaseDamaged, path_);
-    copyFile(path_, target);
+    if (ExistFile(target) && !(held_ ? isReadable(*held_) : isReadable(path_)))
+        throw RuntimeError(ErrorCode::DatabaseDamaged, path_);
+    // Another file of this one, opened and closed, would end the hold's locks.
+    if (!held_) return copyFile(path_, target);
+    DraftFile draft(target, 0666);
+    {
+        Connection copy(draft.path(), target);
+        copy.execute("PRAGMA journal_mode = OFF");
+        copy.copyPagesOf(*held_);
+    }
+    moveFileOver(draft.path(), target);
+    draft.renamed();
 }
 
 void SoleAccess::replaceWith(std::string_view source) const {

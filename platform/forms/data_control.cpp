@@ -280,7 +280,9 @@ void DataControl::write() {
         rows().addNew();
         if (failure->is(ErrorCode::DuplicateKey)) throw refuseDuplicateNewRow(typed, *failure);
     } else {
+        const Row typed = rows().row();
         rows().cancelUpdate();
+        if (failure->is(ErrorCode::DuplicateKey)) throw refuseDuplicateChange(typed, rows().row(), *failure);
     }
     if (failure->is(ErrorCode::WriteConflict)) throw refuseToOverrule();
     if (failure->is(ErrorCode::RecordDeleted)) throw orphaned(rows().row());

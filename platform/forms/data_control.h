@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -56,6 +57,9 @@ public:
     void bind(Control& control, std::string field, std::string caption = {});
     /// The figures that are worked out from the others on every write; they need no bound control.
     void deriveWith(Derivation derivation);
+    /// A field that the window fills in from others, as a key from a name and a number: messages name those, which
+    /// the user can change.
+    void makeOf(std::string field, std::vector<std::string> parts) { madeOf_[std::move(field)] = std::move(parts); }
     /// How the messages of a refused write name a row, such as "the record of stock # A1". By default, by its key.
     void nameRowsBy(std::function<std::string(const Row& row)> name) { nameRow_ = std::move(name); }
 
@@ -162,9 +166,13 @@ private:
     RuntimeError refuseDuplicateOrphan(const Row& typed, const RuntimeError& failure);
     /// Nor can a new row, which the user is still adding.
     RuntimeError refuseDuplicateNewRow(const Row& typed, const RuntimeError& failure);
-    /// Names the field by its caption and the value that another row has; `advice` says how to go on.
+    /// Nor a stored row given a value that another row has.
+    RuntimeError refuseDuplicateChange(const Row& typed, const Row& stored, const RuntimeError& failure);
+    /// Names the field by its caption and the value that another row than `own`, the row as stored, has; `advice`
+    /// says how to go on.
     RuntimeError refuseDuplicate(const Row& typed, const RuntimeError& failure,
-                                 const std::function<std::string(const std::string& caption)>& advice);
+                                 const std::function<std::string(const std::string& caption)>& advice,
+                                 const std::optional<Row>& own = std::nullopt);
     RuntimeError refuseToHide(const Row& shown);
     /// The row on screen has gone, or has another key: reads the records again, and shows it where it now stands.
     RuntimeError refuseToDeleteGone(const Row& shown);
@@ -176,6 +184,7 @@ private:
     void showRow();
 
     std::vector<Binding> bindings_;
+    std::map<std::string, std::vector<std::string>> madeOf_;
     std::function<std::string(const Row& row)> nameRow_;
     Derivation derivation_;
     std::optional<Source> source_;

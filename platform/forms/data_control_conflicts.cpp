@@ -109,21 +109,43 @@ RuntimeError DataControl::refuseDuplicateNewRow(const Row& typed, const RuntimeE
     });
 }
 
+RuntimeError DataControl::refuseDuplicateChange(const Row& typed, const Row& stored, const RuntimeError& failure) {
+    const auto advice = [](const std::string& caption) {
+        return "To store them, give it another " + caption +
+               " and leave the record again; to let them go, put back "
+               "the " +
+               caption + " that it had.";
+    };
+    return refuseDuplicate(typed, failure, advice, stored);
+}
+
 RuntimeError DataControl::refuseDuplicate(const Row& typed, const RuntimeError& failure,
-                                          const std::function<std::string(const std::string& caption)>& advice) {
+                                          const std::function<std::string(const std::string& caption)>& advice,
+                                          const std::optional<Row>& own) {
+    const std::string& key = typed.table().primaryKey().name;
     std::vector<std::string> taken;
     for (const Index& index : typed.table().indexes()) {
-        if (index.kind != IndexKind::Plain && database().find({index.field, Is::Equal, typed[index.field]}))
-            taken.push_back(index.field);
+        if (index.kind == IndexKind::Plain) continue;
+        const auto other = database().find({index.field, Is::Equal, typed[index.field]});
+        if (other && !(own && other->text(key) == own->text(key))) taken.push_back(index.field);
     }
     if (taken.empty()) return failure;
     // Rather the field of a box that the user can see and change.
     const auto captioned = std::ranges::find_if(taken, [this](const std::string& field) { return hasCaption(field); });
     const std::string& field = captioned != taken.end() ? *captioned : taken.front();
-    const std::string caption = captionOf(field);
+    std::string what = "the " + captionOf(field) + ' ' + shown(typed[field]);
+    std::string caption = captionOf(field);
+    if (const auto parts = madeOf_.find(field); parts != madeOf_.end()) {
+        std::vector<std::string> captions;
+        for (const std::string& part : parts->second) captions.push_back(captionOf(part));
+        what = "the key " + shown(typed[field]) + " that the " + join(captions, " and the ") + " make";
+        caption = join(captions, " or ");
+    }
     return {static_cast<int>(ErrorCode::DuplicateKey),
-            "Another record already has the " + caption + ' ' + shown(typed[field]) +
-                ".\rNothing has been saved, and your changes are still on the screen. " + advice(caption)};
+            "Another record already has " + what +
+                ".\rNothing has been saved, and your changes are still on the "
+                "screen. " +
+                advice(caption)};
 }
 
 RuntimeError DataControl::refuseToHide(const Row& shown) {

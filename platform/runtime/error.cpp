@@ -49,7 +49,9 @@ std::string describe(ErrorCode code, std::string_view subject) {
 }  // namespace
 
 RuntimeError::RuntimeError(ErrorCode code, std::string_view subject)
-    : RuntimeError(static_cast<int>(code), describe(code, subject)) {}
+    : RuntimeError(static_cast<int>(code), describe(code, subject)) {
+    subject_ = subject;
+}
 
 RuntimeError currentError() {
     try {

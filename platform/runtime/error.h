@@ -52,9 +52,12 @@ public:
     int number() const { return number_; }
     bool is(ErrorCode code) const { return number_ == static_cast<int>(code); }
     std::string description() const { return what(); }
+    /// What the error is about, as it was given with the code: a file's path, say. Empty where none was.
+    const std::string& subject() const { return subject_; }
 
 private:
     int number_;
+    std::string subject_;
 };
 
 /// The exception being handled, as a RuntimeError; `std::out_of_range` from `at()` is a subscript error.

@@ -7,8 +7,6 @@
 namespace office::veq {
 namespace {
 
-constexpr std::string_view compactedCopy = "VEQDATAO.mdb";
-
 std::string outcome(const std::string& words) {
     return "Database " + std::string(DbPath) + " " + words;
 }
@@ -44,7 +42,7 @@ bool standsInTheWay(const RuntimeError& error) {
 
 /// The copy is there but is damaged or no database at all, and may still be the only file that holds the units.
 bool isDamagedCopy(const RuntimeError& error) {
-    return error.description() == RuntimeError(ErrorCode::DatabaseDamaged, compactedCopy).description();
+    return error.is(ErrorCode::DatabaseDamaged) && error.subject() == compactedCopy;
 }
 
 std::string adviceOnADamagedCopy(bool inventoryIsThere) {
@@ -54,18 +52,17 @@ std::string adviceOnADamagedCopy(bool inventoryIsThere) {
 
 /// Whatever stands in the copy's way is the user's to look at. A copy that cannot be read now is left for another
 /// try, and a damaged one for the user to repair, for either may be the only file that holds the units.
-LeftCopy leftCopyAfter(const RuntimeError& error, bool inventoryIsThere) {
+std::string leftCopyAfter(const RuntimeError& error, bool inventoryIsThere) {
     const std::string copy(compactedCopy);
-    if (isDamagedCopy(error)) return {error.description() + "\r" + adviceOnADamagedCopy(inventoryIsThere), true};
-    if (!standsInTheWay(error))
-        return {error.description() + "\r" + copy + " CANNOT BE READ NOW.\rTRY AGAIN LATER.", true};
-    return {error.description() + "\r" + copy + " IS NOT A COPY THAT THE\rREBUILD CAN USE OR DELETE.\r" +
-            "MOVE IT TO ANOTHER FOLDER OR\rRENAME IT, AND REBUILD AGAIN."};
+    if (isDamagedCopy(error)) return error.description() + "\r" + adviceOnADamagedCopy(inventoryIsThere);
+    if (!standsInTheWay(error)) return error.description() + "\r" + copy + " CANNOT BE READ NOW.\rTRY AGAIN LATER.";
+    return error.description() + "\r" + copy + " IS NOT A COPY THAT THE\rREBUILD CAN USE OR DELETE.\r" +
+           "MOVE IT TO ANOTHER FOLDER OR\rRENAME IT, AND REBUILD AGAIN.";
 }
 
 }  // namespace
 
-std::optional<LeftCopy> finishInterruptedRebuild() {
+std::optional<std::string> finishInterruptedRebuild() {
     if (!ExistFile(compactedCopy) && !folderExists(compactedCopy)) return std::nullopt;
     const bool inventoryIsThere = ExistFile(DbPath);
     const auto failure =
@@ -83,7 +80,7 @@ Messages rebuildInventory() {
     // A copy of ours whose inventory has gone is the inventory.
     if (!ExistFile(DbPath)) {
         const auto leftCopy = finishInterruptedRebuild();
-        if (!ExistFile(DbPath)) return {{"NO DATA FILES TO REBUILD" + (leftCopy ? "\r\r" + leftCopy->words : "")}};
+        if (!ExistFile(DbPath)) return {{"NO DATA FILES TO REBUILD" + (leftCopy ? "\r\r" + *leftCopy : "")}};
     }
 
     std::optional<SoleAccess> inventory;
@@ -98,7 +95,7 @@ Messages rebuildInventory() {
     const std::string progress = outcome("REPAIRED") + "\r\r";
     // The inventory has just proved sound and ours, so what stops this is the copy.
     if (const auto error = failureOf([&] { inventory->finishInterruptedReplace(compactedCopy, inventoryTable()); }))
-        return {{progress + outcome("NOT COMPACTED") + "\r\r" + leftCopyAfter(*error, true).words}};
+        return {{progress + outcome("NOT COMPACTED") + "\r\r" + leftCopyAfter(*error, true)}};
     if (const auto error = failureOf([&] { inventory->compactInto(compactedCopy); }))
         return {{progress + error->description() + "\r" + outcome("NOT COMPACTED") + adviceOnTheCopy(*error)}};
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/message.h"
 
@@ -11,17 +12,13 @@ namespace office::veq {
 /// the inventory stays whole and in its place.
 Messages rebuildInventory();
 
-/// The copy that a rebuild which was cut short left, where it could not be finished with.
-struct LeftCopy {
-    /// What to tell the user of it.
-    std::string words;
-    /// It could not be read, and so may be the only file that holds the vehicles.
-    bool unread = false;
-};
+/// The inventory compacted, before it takes the inventory's place.
+inline constexpr std::string_view compactedCopy = "VEQDATAO.mdb";
 
-/// Finishes what a rebuild that was cut short left, as the next rebuild does first. Answers nothing when that is done
-/// or there was nothing to do; nor beside an inventory that is open elsewhere or cannot be opened, which says nothing
-/// of the copy, nor beside one whose copy cannot be read now, which a later start or rebuild takes up again.
-std::optional<LeftCopy> finishInterruptedRebuild();
+/// Finishes what a rebuild that was cut short left, as the next rebuild does first, and answers what to tell the user
+/// of a copy that it could not finish with. Answers nothing when that is done or there was nothing to do; nor beside an
+/// inventory that is open elsewhere or cannot be opened, which says nothing of the copy, nor beside one whose copy
+/// cannot be read now, which a later start or rebuild takes up again.
+std::optional<std::string> finishInterruptedRebuild();
 
 }  // namespace office::veq

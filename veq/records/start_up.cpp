@@ -8,11 +8,9 @@ namespace office::veq {
 
 Messages startUp(Settings& settings) {
     Messages messages;
-    const auto leftCopy = finishInterruptedRebuild();
-    if (leftCopy) messages.push_back({leftCopy->words, "MAIN", Icon::Critical});
-    // A copy that could not be read may hold the only vehicles, and takes the inventory's place only while there is
-    // none.
-    if (!ExistFile(DbPath) && !(leftCopy && leftCopy->unread)) {
+    if (const auto leftCopy = finishInterruptedRebuild()) messages.push_back({*leftCopy, "MAIN", Icon::Critical});
+    // What is left of the copy has just been told.
+    if (!ExistFile(DbPath) && copiesThatMayHoldRows({std::string(compactedCopy)}, inventoryTable()).empty()) {
         if (const auto error = failureOf([] { CreateVeqDb(DbPath); }))
             messages.push_back(errorMessage("MAKE DB FILE", *error));
     }

@@ -102,6 +102,7 @@ void DealBoxes::bindTo(DataControl& data) const {
     };
     for (const auto& [field, box] : boxes_) data.bind(box, nameOf(field), captionOf(field));
     data.bind(chkDelivered, nameOf(Delivered), captionOf(Delivered));
+    data.makeOf(nameOf(LNKey), {nameOf(ByLName), nameOf(StkNbr)});
 }
 
 LogDeal DealBoxes::shown() const {

@@ -140,11 +140,12 @@ void frmOrv::mnuRebuild_Click() {
 void frmOrv::withLogClosed(const std::function<void()>& work) {
     const Hourglass hourglass;
     dtaOrv.close();
-    SkippedSteps steps;
-    steps.attempt(work);
-    steps.attempt([this] { editor_.open(DbPath, logTable()); });
+    const auto failure = failureOf(work);
+    const auto reopening = failureOf([this] { editor_.open(DbPath, logTable()); });
     boxes_[LogField::DateSold].setFocus();
-    steps.raiseLastFailure();
+    // What the work says of the log tells more than that it cannot be opened.
+    if (failure) throw RuntimeError(*failure);
+    if (reopening) throw RuntimeError(*reopening);
 }
 
 }  // namespace office::orvlog

@@ -91,7 +91,7 @@ void frmOrv::Form_Load() {
     WindowScaler(*this).AdjToScreen({.areas = {{"F:", Picture1}}, .sizeRule = enlargeShortControls});
     TodayDate = today().text();
     setText(text() + "  " + VerText + " for " + DlrName + " ");
-    editor_.open(DbPath, logTable());
+    editor_.openAtStart(DbPath, logTable());
 }
 
 void frmOrv::Form_Resize() {

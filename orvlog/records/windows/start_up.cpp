@@ -2,6 +2,7 @@
 
 #include "common/windows/password_window.h"
 #include "orvlog/records/log_table.h"
+#include "orvlog/records/maintenance.h"
 #include "orvlog/records/windows/orv_main.h"
 #include "orvlog/records/windows/record_window.h"
 #include "platform/files/file_system.h"
@@ -16,7 +17,7 @@ constexpr char startUpBatchFile[] = "C:\\TARNWICK4USB\\ORVUSB.BAT";
 }  // namespace
 
 void Main() {
-    if (!ExistFile(DbPath)) trapped("MAKE DB FILE", [] { MakeDBFile(DbPath); });
+    if (!ExistFile(DbPath)) showMessages(makeMissingLog());
     UpgradeDB();
 
     Settings settings;

@@ -3,6 +3,7 @@
 #include "orvlog/records/older_files.h"
 #include "platform/files/file_system.h"
 #include "tests/orvlog/records/sample_log.h"
+#include "tests/platform/database/sample_database.h"
 #include "tests/support/scratch_office.h"
 
 namespace office::orvlog {
@@ -172,55 +173,101 @@ TEST_F(LogMaintenance, NothingIsPurgedWithoutABackup) {
     EXPECT_THAT(stockNumbers(), ElementsAre("OLD"));
 }
 
-TEST_F(LogMaintenance, ALogThatCannotBeReadLeavesTheLastBackupAndEveryOtherFileAsTheyWere) {
+TEST_F(LogMaintenance, ALogThatCannotTakeTheBackupsPlaceLeavesEveryFileAsItWasAndIsNotRetried) {
     logSale("A", "OLD", "12/31/1999");
     rebuild(Date(1980, 1, 1));
-    std::string log = readFile(DbPath);
-    log.replace(0, 6, "xxxxxx");
-    replaceFile(DbPath, log);
-    const auto entries = nativeEntries(".");
-    std::vector<std::string> said;
-    rebuildLog(Date(2000, 1, 1), progress, [&](const RuntimeError& error) {
-        said.push_back(error.description());
-        return false;
-    });
-
-    EXPECT_THAT(said, ElementsAre("The database is damaged: .\\ORVLOG.MDB\rTHE LOG CANNOT BE READ, SO NOTHING WAS "
-                                  "CHANGED\rAND .\\Backup\\ORVLOG.mdb IS KEPT AS IT WAS.\rHAVE .\\ORVLOG.MDB "
-                                  "REPAIRED, OR PUT THE\rBACKUP IN ITS PLACE."));
-    EXPECT_TRUE(readFile(DbPath) == log);
-    EXPECT_EQ(nativeEntries("."), entries);
-    EXPECT_THAT(stockNumbers(backupFile), ElementsAre("OLD"));
-    EXPECT_THAT(stockNumbers(uncompactedFile), ElementsAre("OLD"));
-}
-
-TEST_F(LogMaintenance, ALogWithoutDealsLeavesABackupThatMayHoldSomeAsItWas) {
-    logSale("A", "OLD", "12/31/1999");
-    rebuild(Date(1980, 1, 1));
-    std::string damaged = readFile(backupFile);
-    damaged.replace(0, 6, "xxxxxx");
-    // Where the log has gone, the next start makes an empty one.
-    SoleAccess(DbPath).remove();
-    MakeDBFile(DbPath);
-    const std::string emptyLog = readFile(DbPath);
-
-    for (const std::string& backup : {readFile(backupFile), damaged}) {
+    const std::string log = readFile(DbPath);
+    const std::string backup = readFile(backupFile);
+    std::string damagedBackup = backup;
+    damagedBackup.replace(0, 6, "xxxxxx");
+    std::string damagedLog = log;
+    damagedLog.replace(0, 6, "xxxxxx");
+    const auto emptyLog = [] {
+        // As a start made one where the log had gone.
+        SoleAccess(DbPath).remove();
+        MakeDBFile(DbPath);
+    };
+    const std::string noDeals =
+        "THE LOG HOLDS NO DEALS, SO NOTHING WAS CHANGED\rAND .\\Backup\\ORVLOG.mdb IS KEPT AS IT WAS.\rTO USE THE "
+        "BACKUP, PUT IT IN THE\rPLACE OF .\\ORVLOG.MDB.";
+    const struct {
+        const char* state;
+        std::function<void()> make;
+        std::string said;
+    } cases[] = {
+        {"a damaged log", [&] { replaceFile(DbPath, damagedLog); },
+         "Unrecognized database format: .\\ORVLOG.MDB\rTHE LOG CANNOT BE READ, SO NOTHING WAS CHANGED\rAND "
+         ".\\Backup\\ORVLOG.mdb IS KEPT AS IT WAS.\rHAVE .\\ORVLOG.MDB REPAIRED, OR PUT THE\rBACKUP IN ITS PLACE."},
+        {"a damaged log and no backup",
+         [&] {
+             replaceFile(DbPath, damagedLog);
+             deleteFile(backupFile);
+         },
+         "Unrecognized database format: .\\ORVLOG.MDB\rTHE LOG CANNOT BE READ, SO NOTHING WAS CHANGED.\rHAVE "
+         ".\\ORVLOG.MDB REPAIRED."},
+        {"an empty log", emptyLog, noDeals},
+        {"an empty log and a damaged backup",
+         [&] {
+             emptyLog();
+             replaceFile(backupFile, damagedBackup);
+         },
+         noDeals},
+    };
+    for (const auto& [state, make, said] : cases) {
+        SCOPED_TRACE(state);
+        make();
+        const auto entries = nativeEntries(".");
+        const std::string madeLog = readFile(DbPath);
+        const std::string madeBackup = ExistFile(backupFile) ? readFile(backupFile) : "";
+        try {
+            rebuild(Date(2000, 1, 1));
+            ADD_FAILURE() << "rebuilt";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.description(), said);
+        }
+        EXPECT_THAT(failures, ElementsAre());
+        EXPECT_TRUE(readFile(DbPath) == madeLog);
+        EXPECT_TRUE((ExistFile(backupFile) ? readFile(backupFile) : "") == madeBackup);
+        EXPECT_EQ(nativeEntries("."), entries);
+        EXPECT_THAT(stockNumbers(uncompactedFile), ElementsAre("OLD"));
+        replaceFile(DbPath, log);
         replaceFile(backupFile, backup);
-        std::vector<std::string> said;
-        rebuildLog(Date(2000, 1, 1), progress, [&](const RuntimeError& error) {
-            said.push_back(error.description());
-            return false;
-        });
-        EXPECT_THAT(said, ElementsAre("THE LOG HOLDS NO DEALS, SO NOTHING WAS CHANGED\rAND .\\Backup\\ORVLOG.mdb IS "
-                                      "KEPT AS IT WAS.\rTO USE THE BACKUP, PUT IT IN THE\rPLACE OF .\\ORVLOG.MDB."));
-        EXPECT_TRUE(readFile(backupFile) == backup);
-        EXPECT_TRUE(readFile(DbPath) == emptyLog);
     }
 
     // A backup without deals holds nothing to lose.
+    emptyLog();
     SoleAccess(DbPath).copyTo(backupFile);
     rebuild(Date(2000, 1, 1));
     EXPECT_THAT(failures, ElementsAre());
+}
+
+TEST_F(LogMaintenance, EveryDealThatThePurgeTakesIsInTheBackupWhateverAnotherProgramStoresMeanwhile) {
+    logSale("A", "OLD", "12/31/1999");
+    logSale("B", "NEW");
+    OtherTool otherProgram(DbPath);
+    const auto store = [&](const std::string& stock) {
+        return otherProgram.run("INSERT INTO Orv (DateSold, ByLName, StkNbr, LNKey) VALUES ('1998-06-01', '" + stock +
+                                "', '" + stock + "', '" + stock + stock + "')");
+    };
+    const auto usualWait = setLockTimeout(std::chrono::milliseconds(10));
+    std::vector<std::string> stored;
+    bool failOnce = true;
+    // The first purge fails, as on a failing disk, and the user is asked.
+    const Progress purging = [&](std::size_t, std::size_t) {
+        stored.push_back(store("BETWEEN"));
+        if (std::exchange(failOnce, false)) throw RuntimeError(ErrorCode::DeviceFailure, DbPath);
+    };
+    rebuildLog(Date(2000, 1, 1), purging, [&](const RuntimeError& error) {
+        EXPECT_TRUE(error.is(ErrorCode::DeviceFailure));
+        stored.push_back(store("ASKED"));
+        return true;
+    });
+    setLockTimeout(usualWait);
+
+    EXPECT_THAT(stored, ElementsAre("database is locked", "", "database is locked"));
+    EXPECT_THAT(stockNumbers(), ElementsAre("NEW"));
+    EXPECT_THAT(stockNumbers(backupFile), ElementsAre("OLD", "ASKED", "NEW"));
+    EXPECT_THAT(stockNumbers(uncompactedFile), ElementsAre("NEW"));
 }
 
 TEST_F(LogMaintenance, RetryRepeatsTheFailedStepAndGivingUpLeavesALog) {

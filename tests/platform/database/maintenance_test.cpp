@@ -220,6 +220,34 @@ TEST_F(MaintenanceTest, AnInterruptedReplaceFinishesWithItsOwnCopyAndLeavesAnyOt
     }
 }
 
+TEST_F(MaintenanceTest, AHoldKeepsEveryOtherWriterOutFromItsCopyToItsCommit) {
+    add({sale("A"), sale("B")});
+    OtherTool otherTool;
+    const auto addByTheOtherTool = [&] { return otherTool.run("INSERT INTO Sales (Stock) VALUES ('C')"); };
+    const auto usualWait = setLockTimeout(std::chrono::milliseconds(10));
+    {
+        SoleAccess access(salesPath);
+        access.whileHolding(sales, [&](Database& rows) {
+            EXPECT_EQ(addByTheOtherTool(), "database is locked");
+            access.copyTo("COPY.MDB");
+            access.repair();
+            rows.remove(stockIs("A"));
+            EXPECT_EQ(addByTheOtherTool(), "database is locked");
+        });
+        // Raising, the steps leave the file as it was, and let go of it.
+        EXPECT_TRUE(raises(ErrorCode::DiskFull, [&] {
+            access.whileHolding(sales, [&](Database& rows) {
+                rows.remove(stockIs("B"));
+                throw RuntimeError(ErrorCode::DiskFull);
+            });
+        }));
+        EXPECT_EQ(addByTheOtherTool(), "");
+    }
+    setLockTimeout(usualWait);
+    EXPECT_EQ(stocksOf(open()), (Texts{"B", "C"}));
+    EXPECT_EQ(stocksOf(Database("COPY.MDB", sales)), (Texts{"A", "B"}));
+}
+
 TEST_F(MaintenanceTest, AFullDiskLeavesTheOldFileAndNoPartOfANewOne) {
     add(bulkySales("A", 50));
     const std::string before = readFile(salesPath);

@@ -84,7 +84,7 @@ void frmRec::Form_Load() {
     veqMain().TodayDate = today().text();
     UpdateFields();
     setText("INVENTORY " + std::string(VerText) + " for " + veqMain().settings.DlrName);
-    editor.open(DbPath, inventoryTable());
+    editor.openAtStart(DbPath, inventoryTable());
 }
 
 void frmRec::Form_Resize() {

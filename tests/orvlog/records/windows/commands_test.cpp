@@ -11,6 +11,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class LogCommands : public LogWindowTest {
 protected:
@@ -78,6 +79,94 @@ TEST_F(LogCommands, ARebuildThatIsGivenUpOpensTheLogAgain) {
 
     EXPECT_THAT(stockNumbers(), ElementsAre("C3", "A1", "B2"));
     EXPECT_EQ(text(year), "2005");
+}
+
+TEST_F(LogCommands, ARebuildThatMustNotReplaceTheBackupSaysSoOnceWithItsOneButton) {
+    startWithThreeDeals();
+    expectCutOff("1/1/1980");
+    menu("mnuRebuild");
+    openLog().removeAll();
+    expectCutOff("1/1/1980");
+    expectMessage(StartsWith("THE LOG HOLDS NO DEALS, SO NOTHING WAS CHANGED"), "PURGE & REBUILDING FILE");
+    menu("mnuRebuild");
+
+    EXPECT_EQ(boxes().back().buttons, Buttons::Ok);
+    EXPECT_THAT(stockNumbers(backupFile), ElementsAre("C3", "A1", "B2"));
+    EXPECT_TRUE(adding());
+
+    endProgram();
+    settle();
+    std::string damaged = readFile(DbPath);
+    damaged.replace(0, 6, "xxxxxx");
+    replaceFile(DbPath, damaged);
+    expectMessage(StartsWith("Unrecognized database format"), "ORV - FORM LOAD");
+    Main();
+    expectCutOff("1/1/1980");
+    expectMessage(HasSubstr("THE LOG CANNOT BE READ, SO NOTHING WAS CHANGED"), "PURGE & REBUILDING FILE");
+    menu("mnuRebuild");
+    EXPECT_EQ(boxes().back().buttons, Buttons::Ok);
+    EXPECT_THAT(stockNumbers(backupFile), ElementsAre("C3", "A1", "B2"));
+}
+
+TEST_F(LogCommands, AStartMakesANewLogOnlyWhereNoCopyMayHoldItsDeals) {
+    MakeDBFile(DbPath);
+    const std::string emptyLog = readFile(DbPath);
+    logSale("JONES", "A1");
+    logSale("SMITH", "B2");
+    const std::string log = readFile(DbPath);
+    std::string damaged = log;
+    damaged.replace(0, 6, "xxxxxx");
+    const Table recipes("Recipes", {{"Name", FieldType::Text, 20}}, {{"Name", IndexKind::Primary}});
+    createDatabase("RECIPES.MDB", recipes);
+    Database("RECIPES.MDB", recipes).insert(Row(recipes).set("Name", "SOUP"));
+    const std::string foreign = readFile("RECIPES.MDB");
+    makeFolder(backupFolder);
+    const std::string missing = "THE LOG .\\ORVLOG.MDB IS MISSING, SO NO NEW LOG\rWAS MADE BESIDE ";
+    const std::string howToGoOn =
+        "IN THE\rLOG'S PLACE. TO START AN EMPTY LOG, MOVE IT\rTO ANOTHER FOLDER. THEN START Orvlog AGAIN.";
+    const struct {
+        const char* state;
+        std::string backup, uncompacted;
+        std::optional<std::string> said;
+    } cases[] = {
+        {"a new office", "", "", std::nullopt},
+        {"a backup without deals", emptyLog, "", std::nullopt},
+        {"another program's database", foreign, "", std::nullopt},
+        {"a backup with deals", log, "",
+         missing +
+             "A COPY THAT MAY HOLD ITS DEALS:\r.\\Backup\\ORVLOG.mdb HOLDS 2 DEALS.\rTO USE THE DEALS, PUT "
+             "THAT FILE " +
+             howToGoOn},
+        {"a damaged backup", damaged, "",
+         missing +
+             "A COPY THAT MAY HOLD ITS DEALS:\r.\\Backup\\ORVLOG.mdb CANNOT BE READ:\rHAVE IT REPAIRED.\rTO "
+             "USE THE DEALS, PUT THAT FILE " +
+             howToGoOn},
+        {"the rebuild's copy with deals", emptyLog, log,
+         missing + "A COPY THAT MAY HOLD ITS DEALS:\r.\\ORV_OLD.mdb HOLDS 2 DEALS.\rTO USE THE DEALS, PUT THAT FILE " +
+             howToGoOn},
+        {"both with deals", log, log,
+         missing + "THE COPIES THAT MAY HOLD ITS DEALS:\r.\\Backup\\ORVLOG.mdb HOLDS 2 DEALS.\r.\\ORV_OLD.mdb "
+                   "HOLDS 2 DEALS.\rTO USE THE DEALS, PUT ONE OF THESE FILES IN THE\rLOG'S PLACE. TO START AN EMPTY "
+                   "LOG, MOVE THEM\rTO ANOTHER FOLDER. THEN START Orvlog AGAIN."},
+    };
+    for (const auto& [state, backup, uncompacted, said] : cases) {
+        SCOPED_TRACE(state);
+        if (ExistFile(DbPath)) SoleAccess(DbPath).remove();
+        for (const auto& [path, content] : {std::pair{backupFile, backup}, {uncompactedFile, uncompacted}}) {
+            if (ExistFile(path)) deleteFile(path);
+            if (!content.empty()) replaceFile(path, content);
+        }
+        if (said) expectMessage(*said, "MAIN");
+        Main();
+        settle();
+        EXPECT_EQ(ExistFile(DbPath), !said);
+        EXPECT_EQ(adding(), !said);
+        EXPECT_EQ(front(), "frmOrv");
+        EXPECT_TRUE((ExistFile(backupFile) ? readFile(backupFile) : "") == backup);
+        endProgram();
+        settle();
+    }
 }
 
 TEST_F(LogCommands, TheSettingsWindowHoldsTheRecordWindowAndRenamesIt) {

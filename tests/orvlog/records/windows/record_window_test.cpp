@@ -52,6 +52,45 @@ TEST_F(LogRecordWindow, AnEmptyLogStartsADealThatSaveStoresInItsProperForm) {
     EXPECT_TRUE(control("mnuReports").enabled());
 }
 
+TEST_F(LogRecordWindow, ATakenKeyIsNamedByTheBoxesThatMakeItWhenSavedAndWhenLeft) {
+    startWithThreeDeals();
+    const std::string kept = ".\rNothing has been saved, and your changes are still on the screen. ";
+    typeNewDeal("JONESA", "1");
+    expectMessage("Another record already has the key \"JONESA1\" that the Last Name and the Stock # make" + kept +
+                      "To store the new record, give it another Last Name or Stock # and save it again; to let it "
+                      "go, cancel it.",
+                  "ORV - SAVE CMD");
+    press("Alt+S");
+    fill(lastName, "X");
+    press("Alt+S");
+    EXPECT_FALSE(adding());
+
+    const struct {
+        const char* box;
+        const char* typed;
+        std::string said;
+    } changes[] = {
+        {lastName, "JONESA",
+         "Another record already has the key \"JONESA1\" that the Last Name and the Stock # make" + kept +
+             "To store them, give it another Last Name or Stock # and leave the record again; to let them go, put "
+             "back the Last Name or Stock # that it had."},
+        {stock, "a1",
+         "Another record already has the Stock # \"a1\"" + kept +
+             "To store them, give it another Stock # and leave the record again; to let them go, put back the "
+             "Stock # that it had."},
+    };
+    for (const auto& [box, typed, said] : changes) {
+        fill(box, typed);
+        expectMessage(said, "SPECIAL KEYS");
+        press("PgUp");
+        EXPECT_EQ(text(box), typed);
+    }
+    fill(stock, "1");
+    fill(lastName, "X");
+    press("PgUp");
+    EXPECT_EQ(loggedDeal("1").text("LNKey"), "X1");
+}
+
 TEST_F(LogRecordWindow, FitsEveryScreen) {
     startWithThreeDeals();
     for (const int pixels : screenPixelHeights) {
@@ -129,9 +168,9 @@ TEST_F(LogRecordWindow, PagingFromInsideABoxStoresWhatLeavingItWouldAndTouchesNo
 TEST_F(LogRecordWindow, AChangeThatTheLogRefusesKeepsTheDealOnScreen) {
     startWithThreeDeals();
     fill(stock, "A1");
-    expectMessage(HasSubstr("StkNbr"), "SPECIAL KEYS");
+    expectMessage(HasSubstr("the Stock # \"A1\""), "SPECIAL KEYS");
     press("PgUp");
-    expectMessage(HasSubstr("StkNbr"), "ORV - DTA ORV");
+    expectMessage(HasSubstr("the Stock # \"A1\""), "ORV - DTA ORV");
     menu("mnuExit");
     EXPECT_EQ(text(lastName), "ADAMS");
 

@@ -5,6 +5,8 @@
 #include "platform/files/file_system.h"
 #include "tests/support/second_copy.h"
 #include "tests/veq/records/windows/inventory_window_test.h"
+#include "veq/records/inventory.h"
+#include "veq/records/rebuild.h"
 #include "veq/records/settings.h"
 
 namespace office::veq {
@@ -299,7 +301,7 @@ TEST_F(RecordWindow, BrowsingWritesNothingAndAnEditOnlyWhatChanged) {
 TEST_F(RecordWindow, AnEditThatCannotBeWrittenHoldsTheWindow) {
     startWithThree();
     fill(stockNumberBox, "D4");
-    expectMessage(HasSubstr("StkNbr"));
+    expectMessage(HasSubstr("the Stock # \"D4\""));
     press("PgUp");
     expectQuestion(EndsWith("\r\rCANT ADD A RECORD"), Answer::Cancel);
     press("Alt+A");
@@ -752,6 +754,57 @@ TEST_F(RecordWindow, ADamagedInventoryIsReportedOnceAndStartsNoRecord) {
     EXPECT_FALSE(adding());
     menu("mnuExit");
     EXPECT_EQ(front(), "");
+}
+
+TEST_F(RecordWindow, AVehicleGivenATakenStockNumberIsNotWrittenAndSaysHowToGoOn) {
+    startWithThree();
+    const std::string first = shown();
+    fill(stockNumberBox, "f6");
+    expectMessage(
+        "Another record already has the Stock # \"f6\".\rNothing has been saved, and your changes are "
+        "still on the screen. To store them, give it another Stock # and leave the record again; to let "
+        "them go, put back the Stock # that it had.",
+        "SPECIAL KEYS");
+    press("PgDown");
+    EXPECT_EQ(shown(), "f6");
+    EXPECT_EQ(stored(first, "StkNbr"), first);
+    fill(stockNumberBox, first);
+    press("PgUp");
+    EXPECT_NE(shown(), first);
+}
+
+TEST_F(RecordWindow, AStartMakesANewInventoryOnlyWhereTheRebuildsCopyHoldsNoVehiclesAndSaysWhyOnce) {
+    stock("D4");
+    const std::string withVehicles = readFile(DbPath);
+    std::string damaged = withVehicles;
+    damaged.replace(0, 6, "xxxxxx");
+    const struct {
+        const char* state;
+        std::optional<std::string> copy;
+        bool made;
+        std::string shownAfter;
+    } cases[] = {
+        {"no copy", std::nullopt, true, ""},
+        {"an empty copy", "", true, ""},
+        {"a copy with vehicles", withVehicles, false, "D4"},
+        {"a damaged copy", damaged, false, ""},
+    };
+    for (const auto& [state, copy, made, shownAfter] : cases) {
+        SCOPED_TRACE(state);
+        if (ExistFile(DbPath)) SoleAccess(DbPath).remove();
+        if (copy) replaceFile(compactedCopy, *copy);
+        if (copy == damaged) expectMessage(HasSubstr("CANNOT BE READ. HAVE IT REPAIRED"), "MAIN");
+        start();
+        EXPECT_EQ(front(), "frmRec");
+        EXPECT_EQ(shown(), shownAfter);
+        EXPECT_EQ(adding(), made);
+        EXPECT_EQ(ExistFile(compactedCopy), copy == damaged);
+        EXPECT_TRUE(copy != damaged || readFile(compactedCopy) == damaged);
+        EXPECT_EQ(ExistFile(DbPath), made || !shownAfter.empty());
+        endProgram();
+        settle();
+        if (ExistFile(compactedCopy)) deleteFile(compactedCopy);
+    }
 }
 
 }  // namespace

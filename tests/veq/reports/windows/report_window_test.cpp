@@ -60,7 +60,7 @@ TEST_F(StockReportWindow, SavesAndLocksTheRecordThenPrintsPageByPageAndCloses) {
 
 TEST_F(StockReportWindow, DoesNotOpenOverARecordThatCannotBeSaved) {
     fill("txtVeq[0]", "B2");
-    expectMessage(HasSubstr("StkNbr"), "STOCK LIST MNU");
+    expectMessage(HasSubstr("the Stock # \"B2\""), "STOCK LIST MNU");
     press("Ctrl+L");
     EXPECT_EQ(front(), "frmRec");
     EXPECT_FALSE(recordsLocked());
