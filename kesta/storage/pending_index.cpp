@@ -80,7 +80,8 @@ IndexedDeals readWorkingDeals(const IndexedDeals& earlier, const std::function<v
 void fill(const std::string& path, const IndexedDeals& deals, Messages& messages) {
     Database index(path, pendingTable());
     index.batch([&] {
-        for (const auto& [fileName, deal] : deals) {
+        for (const auto& entry : deals) {
+            const IndexedDeal& deal = entry.second;
             if (!deal.row) continue;
             const auto failure = failureOf([&] { put(index, *deal.row); });
             if (!failure) continue;

@@ -1,7 +1,6 @@
 #include "orvlog/records/maintenance.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "common/post_file.h"
 
@@ -83,8 +82,11 @@ private:
         const auto asPosted = [&](int field) {
             return row->text(nameOf(static_cast<LogField>(field))) == deal[static_cast<LogField>(field)];
         };
-        return row && asPosted(static_cast<int>(LNKey)) &&
-               std::ranges::all_of(std::views::iota(static_cast<int>(ByLName), static_cast<int>(Pack) + 1), asPosted);
+        if (!row || !asPosted(static_cast<int>(LNKey))) return false;
+        for (int field = static_cast<int>(ByLName); field <= static_cast<int>(Pack); ++field) {
+            if (!asPosted(field)) return false;
+        }
+        return true;
     }
 
     void add(const LogDeal& deal) {

@@ -67,7 +67,7 @@ std::string numberedName(std::string_view path, int number) {
 /// Renames `source` to `path`, or where that is taken to the first numbered name that is free. Answers the name.
 std::string moveToFreeName(std::string_view source, std::string_view path) {
     for (int number = 1;; ++number) {
-        const std::string target = number == 1 ? std::string(path) : numberedName(path, number);
+        std::string target = number == 1 ? std::string(path) : numberedName(path, number);
         const auto failure = failureOf([&] { renameFile(source, target); });
         if (!failure) return target;
         if (!failure->is(ErrorCode::FileAlreadyExists) || number == mostNumberedNames) throw RuntimeError(*failure);
@@ -120,7 +120,7 @@ std::optional<std::string> ClaimedFile::remove() {
 }
 
 std::string ClaimedFile::giveBack() {
-    const std::string kept = moveToFreeName(claimPath_, path_);
+    std::string kept = moveToFreeName(claimPath_, path_);
     ended_ = true;
     return kept;
 }
