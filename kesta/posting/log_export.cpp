@@ -114,12 +114,19 @@ struct StoredBefore {
 
 /// After a failed commit: gives the deal back the file that it was stored in, and answers what the export left.
 std::string undoFinalizing(const StoredBefore& before, StoredDeal& open, StoreClaim& claim) {
-    const std::string finalized = claim.ownFile().path;
-    if (failureOf([&] { renameFile(finalized, before.file.path); }))
-        return "The deal was stored and finalized as " + finalized + ", but not logged.\rCtrl+E logs it.";
+    const KeptFile finalized = claim.ownFile();
+    if (!failureOf([&] { renameFile(finalized.path, before.file.path); })) {
+        open.deal = before.deal;
+        claim.take(before.file);
+        return notExported;
+    }
+    if (isStillAsKept(finalized, finalized.path))
+        return "The deal was stored and finalized as " + finalized.path + ", but not logged.\rCtrl+E logs it.";
+    // Another desk let go of the finalized file while the commit was under way.
     open.deal = before.deal;
     claim.take(before.file);
-    return notExported;
+    return std::string(notExported) + "\rAnother user replaced or removed " + finalized.path +
+           " meanwhile, so this deal is in no file; F6 stores it again.";
 }
 
 }  // namespace
@@ -161,8 +168,10 @@ bool exportDeal(StoredDeal& open, const DealName& name, const DeliveryFacts& fac
     });
     std::string outcome = notExported;
     if (failure && before && claim.ownFile().path != before->file.path) outcome = undoFinalizing(*before, open, claim);
-    // The log waits for no other file: the index, which another desk may hold, follows once the row counts.
-    if (before) UpdatePending(open.deal, messages);
+    // The log waits for no other file: the index, which another desk may hold, follows once the row counts, and only
+    // while the deal's file is still as this desk left it, not another desk's deal stored there meanwhile.
+    const KeptFile& left = claim.ownFile();
+    if (before && isStillAsKept(left, left.path)) UpdatePending(open.deal, messages);
     if (failure) throw RuntimeError(failure->number(), failure->description() + "\r\r" + outcome);
     return isNew;
 }

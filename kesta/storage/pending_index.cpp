@@ -114,7 +114,9 @@ const Table& pendingTable() {
 }
 
 bool isIndexedFolder(std::string_view folder) {
-    return nativePath(fullPath(std::string(folder) + pendingIndexName)) == nativePath(fullPath(pendingIndexPath()));
+    // A folder reached through a link is the deal folder all the same.
+    return isSameEntry(folder, dealFolder) ||
+           nativePath(fullPath(std::string(folder) + pendingIndexName)) == nativePath(fullPath(pendingIndexPath()));
 }
 
 void BuildFile(std::string_view fileName) {

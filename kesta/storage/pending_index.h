@@ -18,8 +18,9 @@ inline constexpr char pendingIndexName[] = "PenFile.MDB";
 std::string pendingIndexPath();
 const Table& pendingTable();
 
-/// Whether the office's index describes the deals of `folder`, however it is spelt: it holds only its own folder's, so
-/// that a deal stored in another folder under a stock number of its own folder does not take that deal's row.
+/// Whether the office's index describes the deals of `folder`, however it is spelt or linked to: it holds only its own
+/// folder's, so that a deal stored in another folder under a stock number of its own folder does not take that deal's
+/// row.
 bool isIndexedFolder(std::string_view folder);
 
 /// Creates an empty index. Raises when the file is there already.

@@ -120,6 +120,17 @@ bool folderExists(std::string_view path) {
     }
 }
 
+bool isSameEntry(std::string_view path, std::string_view other) {
+    try {
+        struct stat first {};
+        struct stat second {};
+        return stat(nativePath(path).c_str(), &first) == 0 && stat(nativePath(other).c_str(), &second) == 0 &&
+               first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
 std::vector<std::string> listFiles(std::string_view folder, std::string_view pattern) {
     return listEntries(folder, pattern, S_IFREG);
 }

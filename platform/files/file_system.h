@@ -16,6 +16,8 @@ namespace office {
 bool ExistFile(std::string_view path);
 /// Never raises.
 bool folderExists(std::string_view path);
+/// Whether both paths lead to one existing file or folder, whatever links or spellings lead there. Never raises.
+bool isSameEntry(std::string_view path, std::string_view other);
 
 /// Names in alphabetical order without regard to case; hidden entries are left out.
 std::vector<std::string> listFiles(std::string_view folder, std::string_view pattern = "*");

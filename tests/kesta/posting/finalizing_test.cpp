@@ -41,6 +41,13 @@ protected:
 
     static std::string path(std::string_view fileName) { return dealFolder + std::string(fileName); }
     static std::vector<Row> logRows() { return Database(logFile, orvlog::logTable()).rows(); }
+    static DealName named(std::string_view stockNumber) {
+        return DealName::typed(dealFolder, stockNumber, DealStatus::Working);
+    }
+    static std::string indexedFirstName() {
+        const std::vector<Row> rows = Database(pendingIndexPath(), pendingTable()).rows();
+        return rows.size() == 1 ? trimRight(rows[0].text("ByFirstMI")) : "rows: " + std::to_string(rows.size());
+    }
 
     /// The desk's export of the deal in that file, with the buyer's first name changed to `buyer` unless it is empty.
     bool exportFrom(std::string_view fileName, std::string_view buyer = {}) {
@@ -147,6 +154,39 @@ TEST_F(Finalizing, AFailedCommitGivesTheDealBackItsWorkingFileOrSaysThatItIsFina
     EXPECT_EQ(finalized.open.deal.DealStat, "F");
     EXPECT_TRUE(isStillAsKept(finalized.ownFile, path("A1234567.F")));
     EXPECT_TRUE(logRows().empty());
+    startAfresh();
+
+    // While the commit is under way, another desk stores its deal under the stock number and lets the finalized file
+    // go: this deal is in no file, and the index keeps the other deal's row.
+    const FailedCommit replaced =
+        exportWithFailingCommit([&] { storeAsAnotherDesk(other, named("A1234567"), messages); });
+    EXPECT_EQ(replaced.message,
+              "Disk full: ..\\ORV\\ORVLOG.MDB\r\rDeal not exported!\rAnother user replaced or removed "
+              "..\\DEALS\\A1234567.F meanwhile, so this deal is in no file; F6 stores it again.");
+    ASSERT_THAT(dealFiles(), ElementsAre("A1234567.W"));
+    EXPECT_EQ(buyerIn("A1234567.W"), "OTHER");
+    EXPECT_EQ(replaced.open.deal.DealStat, "W");
+    EXPECT_EQ(indexedFirstName(), "OTHER");
+    EXPECT_TRUE(logRows().empty());
+}
+
+// The commit succeeds, but another desk has meanwhile stored its deal under the stock number.
+TEST_F(Finalizing, TheIndexKeepsTheRowOfADealStoredOverTheFinalizedFileDuringTheCommit) {
+    StoredDeal open = readDealFile(path("A1234567.W"), messages);
+    open.deal.DealStat = open.deal.LseDealStat = "W";
+    StoredDeal other;
+    other.deal = finishedDeal();
+    other.deal.By.FirstMI = "OTHER";
+    const auto slowCommit = [&](std::string_view, const Row&, const std::string&,
+                                const std::function<void()>& alongside) {
+        alongside();
+        storeAsAnotherDesk(other, named("A1234567"), messages);
+        return true;
+    };
+    StoreClaim claim = agreeingClaim(keepFile(path("A1234567.W")));
+    EXPECT_TRUE(exportDeal(open, storedAtOnce(open.deal), {}, claim, messages, slowCommit));
+    EXPECT_THAT(dealFiles(), ElementsAre("A1234567.W"));
+    EXPECT_EQ(indexedFirstName(), "OTHER");
 }
 
 TEST_F(Finalizing, OfTwoDesksExportingOneDealAtOnceTheOneThatLogsItFinalizesItsFile) {

@@ -1,5 +1,7 @@
 #include "kesta/storage/deal_store.h"
 
+#include <filesystem>
+
 #include "kesta/storage/deal_file.h"
 #include "tests/kesta/storage/another_desk.h"
 #include "tests/kesta/storage/stored_deals.h"
@@ -214,13 +216,14 @@ TEST_F(DealStoreTest, DeletesByDateOnlyDealsWrittenBeforeTheDay) {
     EXPECT_THAT(indexedDeals(), ElementsAre("4 SAMPLE"));
 }
 
-// A store or a delete in another folder leaves the office's index alone, however either folder is spelt.
+// A store or a delete in another folder leaves the office's index alone, however either folder is spelt or linked to.
 TEST_F(DealStoreTest, OnlyTheOfficesOwnFolderChangesItsIndex) {
     makeFolder("..\\OTHER");
     makeFolder("..\\DEALS\\OLD");
+    std::filesystem::create_directory_symlink("DEALS", office.root() + "/LINKED");
     const std::pair<const char*, bool> folders[] = {
-        {"..\\DEALS\\", true},  {"..\\deals\\", true},       {"C:\\DEALS\\", true},  {"\\Deals\\", true},
-        {"..\\OTHER\\", false}, {"..\\DEALS\\OLD\\", false}, {"C:\\OTHER\\", false},
+        {"..\\DEALS\\", true},  {"..\\deals\\", true},  {"C:\\DEALS\\", true},       {"\\Deals\\", true},
+        {"..\\LINKED\\", true}, {"..\\OTHER\\", false}, {"..\\DEALS\\OLD\\", false}, {"C:\\OTHER\\", false},
     };
     for (const auto& [folder, isOffices] : folders) {
         SCOPED_TRACE(folder);
