@@ -24,6 +24,14 @@ std::string keptNote(std::string_view path, std::string_view keptAs, std::string
            " WAS WRITTEN MEANWHILE. IMPORT IT, THEN\rRENAME " + kept + " TO " + name + " AND IMPORT AGAIN.";
 }
 
+/// The file of an import that was cut short, given back once the name is free, so that what it did not store is seen.
+std::string abandonedClaimNote(std::string_view path) {
+    if (!giveBackAbandonedClaims(path)) return "";
+    const std::string name = fileNameOf(path);
+    return "AN EARLIER IMPORT OF " + name + " WAS CUT SHORT,\rAND ITS FILE IS " + name +
+           " AGAIN.\rIMPORT AGAIN TO STORE WHAT IT DID NOT.";
+}
+
 }  // namespace
 
 std::string importPostFile(std::string_view path, std::string_view record, const PostFileStore& store) {
@@ -50,7 +58,7 @@ std::string importPostFile(std::string_view path, std::string_view record, const
     if (keptAs) {
         return keptNote(path, *keptAs, "MORE WAS WRITTEN TO IT\rDURING THE IMPORT.", "IMPORT AGAIN TO STORE THE REST.");
     }
-    return "";
+    return abandonedClaimNote(path);
 }
 
 }  // namespace office

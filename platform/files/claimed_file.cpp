@@ -125,9 +125,9 @@ std::string ClaimedFile::giveBack() {
     return kept;
 }
 
-void giveBackAbandonedClaims(std::string_view path) {
+bool giveBackAbandonedClaims(std::string_view path) {
     std::string nativeName;
-    if (failureOf([&] { nativeName = nativePath(path); })) return;
+    if (failureOf([&] { nativeName = nativePath(path); })) return false;
     const std::string nativeFolder = nativeName.substr(0, nativeName.rfind('/') + 1);
     const std::string prefix = claimPrefix(path);
     for (const std::string& name : nativeEntries(nativeFolder)) {
@@ -135,9 +135,11 @@ void giveBackAbandonedClaims(std::string_view path) {
         const std::string claim = folderOf(path) + name;
         const int handle = open((nativeFolder + name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (handle < 0) continue;
-        if (!isHeld(handle)) std::ignore = failureOf([&] { renameFile(claim, path); });
+        const bool givenBack = !isHeld(handle) && !failureOf([&] { renameFile(claim, path); });
         close(handle);
+        if (givenBack) return true;
     }
+    return false;
 }
 
 }  // namespace office

@@ -43,7 +43,8 @@ private:
     bool removed_ = false;
 };
 
-/// Gives back, where the name is free, the claims on `path` that ended processes left. Never raises.
-void giveBackAbandonedClaims(std::string_view path);
+/// Gives back, where the name is free, the claims on `path` that ended processes left. Answers whether it gave one
+/// back. Never raises.
+bool giveBackAbandonedClaims(std::string_view path);
 
 }  // namespace office

@@ -111,10 +111,9 @@ RuntimeError DataControl::refuseDuplicateNewRow(const Row& typed, const RuntimeE
 
 RuntimeError DataControl::refuseDuplicateChange(const Row& typed, const Row& stored, const RuntimeError& failure) {
     const auto advice = [](const std::string& caption) {
-        return "To store them, give it another " + caption +
-               " and leave the record again; to let them go, put back "
-               "the " +
-               caption + " that it had.";
+        // Put back, the record's own value stores the changes as well: nothing here lets them go.
+        return "To store them, give it another " + caption + ", or put back the " + caption +
+               " that it had, and leave the record again.";
     };
     return refuseDuplicate(typed, failure, advice, stored);
 }

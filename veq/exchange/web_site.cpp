@@ -23,7 +23,7 @@ bool isNewOrUsed(const Row& vehicle) {
 }
 
 /// In the order of the list page.
-std::vector<ListedVehicle> vehiclesToList(const Settings& settings) {
+std::vector<ListedVehicle> vehiclesToList(const Settings& settings, const std::set<std::string>& photos) {
     const Selection shown{
         .fields = {"Status", "StkNbr", "Year", "Make", "Model", "Body", "Odom", "Price", "Discription"}};
     std::multimap<std::string, Row> sorted;
@@ -32,8 +32,6 @@ std::vector<ListedVehicle> vehiclesToList(const Settings& settings) {
             sorted.emplace(sortKey(vehicle, settings.OptByModel), vehicle);
     });
 
-    const std::vector<std::string> files = listPhotos();
-    const std::set photos(files.begin(), files.end());
     std::vector<ListedVehicle> vehicles;
     for (auto& [key, record] : sorted) {
         std::optional<StockPage> page;
@@ -54,11 +52,13 @@ std::set<std::string> readNameList(std::string_view path) {
 }  // namespace
 
 Messages WebSite::BuildWebList(const Progress& progress) {
-    const std::vector<ListedVehicle> vehicles = vehiclesToList(settings_);
-    // Before the name list is read, since the other user's upload may add to it.
+    const std::vector<std::string> files = listPhotos();
+    // Taken before the inventory and the name list are read: what is stored while another user's run goes on, and
+    // that run's upload, change them.
     building_.emplace(listPage().localPath,
                       "ANOTHER USER IS BUILDING THE WEB PAGES,\rSO NOTHING WAS WRITTEN.\r"
                       "TRY AGAIN ONCE THAT USER IS DONE.");
+    const std::vector<ListedVehicle> vehicles = vehiclesToList(settings_, {files.begin(), files.end()});
     for (const ListedVehicle& vehicle : vehicles) {
         if (vehicle.page) pages_.push_back(*vehicle.page);
     }

@@ -83,6 +83,17 @@ TEST_F(LogMaintenance, ThePostFileGoesOnceAllOfItIsInTheLog) {
     EXPECT_EQ(findOlderFile(), std::nullopt);
 }
 
+TEST_F(LogMaintenance, TheFileOfAnImportCutShortIsGivenBackOnceANewPostFileIsImported) {
+    replaceFile("\\KS\\.VEQ.PST.claimed-1", postedDeal("SMITH", "A1"));
+    replaceFile(postFile, postedDeal("JONES", "B2"));
+    EXPECT_TRUE(raises(ErrorCode::FileAlreadyExists, [&] { import(); }));
+    EXPECT_THAT(stockNumbers(), ElementsAre("B2"));
+    EXPECT_EQ(readFile(postFile), postedDeal("SMITH", "A1"));
+    import();
+    EXPECT_THAT(stockNumbers(), testing::UnorderedElementsAre("A1", "B2"));
+    EXPECT_EQ(findOlderFile(), std::nullopt);
+}
+
 TEST_F(LogMaintenance, ThePostFileStaysWhileADealOfItIsNotInTheLog) {
     const std::string good = postedDeal("SMITH", "A1");
     const std::pair<std::string, ErrorCode> cases[] = {

@@ -377,6 +377,19 @@ TEST_F(StockFiles, APostFileThatAnotherImportHasClaimedIsLeftToIt) {
     EXPECT_EQ(openInventory().count(), 1u);
 }
 
+TEST_F(StockFiles, TheFileOfAnImportCutShortBesideANewPostFileIsGivenBackOnceTheNameIsFree) {
+    // A Veq stopped mid-import left its claim, and the deal desk has posted again since.
+    replaceFile(".VEQ.PST.claimed-1", posted({{2, "P1"}}) + posted({{2, "P2"}}));
+    replaceFile(postFile, posted({{2, "P3"}}));
+    EXPECT_THAT(import(), ElementsAre(errorSaying("AN EARLIER IMPORT OF VEQ.PST WAS CUT SHORT,\rAND ITS FILE IS "
+                                                  "VEQ.PST AGAIN.\rIMPORT AGAIN TO STORE WHAT IT DID NOT.")));
+    EXPECT_EQ(openInventory().count(), 1u);
+    EXPECT_EQ(readFile(postFile), posted({{2, "P1"}}) + posted({{2, "P2"}}));
+    EXPECT_THAT(import(), IsEmpty());
+    for (const char* stockNumber : {"P1", "P2", "P3"}) EXPECT_EQ(stored(stockNumber, "StkNbr"), stockNumber);
+    EXPECT_FALSE(ExistFile(postFile));
+}
+
 TEST_F(StockFiles, APostFileThatIsAFolderOrALinkKeepsItsName) {
     makeFolder(postFile);
     Database inventory = openInventory();

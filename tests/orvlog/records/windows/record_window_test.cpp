@@ -72,12 +72,12 @@ TEST_F(LogRecordWindow, ATakenKeyIsNamedByTheBoxesThatMakeItWhenSavedAndWhenLeft
     } changes[] = {
         {lastName, "JONESA",
          "Another record already has the key \"JONESA1\" that the Last Name and the Stock # make" + kept +
-             "To store them, give it another Last Name or Stock # and leave the record again; to let them go, put "
-             "back the Last Name or Stock # that it had."},
+             "To store them, give it another Last Name or Stock #, or put back the Last Name or Stock # that it "
+             "had, and leave the record again."},
         {stock, "a1",
          "Another record already has the Stock # \"a1\"" + kept +
-             "To store them, give it another Stock # and leave the record again; to let them go, put back the "
-             "Stock # that it had."},
+             "To store them, give it another Stock #, or put back the Stock # that it had, and leave the record "
+             "again."},
     };
     for (const auto& [box, typed, said] : changes) {
         fill(box, typed);

@@ -131,20 +131,29 @@ TEST_F(ExchangeCommands, AnotherUsersExportOrWebBuildIsWaitedForAndElseNamedWith
         EXPECT_EQ(files(), before);
     }
 
-    // A run that ends within the wait is waited for.
+    // A run that ends within the wait is waited for, and what the other user stored before its end is taken in.
     setLockTimeout(5s);
-    const std::string before = files();
-    OtherProcess otherUser([&] {
-        const CommandLock running(dataFile, "");
-        replaceFile("RUNNING", "");
-        std::this_thread::sleep_for(300ms);
-    });
-    ASSERT_TRUE(eventually([] { return ExistFile("RUNNING"); }));
-    exportToKS();
-    buildPages();
-    EXPECT_TRUE(otherUser.succeeded());
-    EXPECT_EQ(fileSize(dataFile), 2 * 965);
-    EXPECT_THAT(readFile(photoPath("veq.txt")), HasSubstr("b2"));
+    const struct {
+        std::string firstFile;
+        std::function<void()> run;
+        const char* storedMeanwhile;
+    } waits[] = {{dataFile, exportToKS, "C3"}, {photoPath("veq.html"), buildPages, "D4"}};
+    for (const auto& [firstFile, run, storedMeanwhile] : waits) {
+        SCOPED_TRACE(storedMeanwhile);
+        if (ExistFile("RUNNING")) deleteFile("RUNNING");
+        replaceFile(photoPath(lower(storedMeanwhile) + ".jpg"), "photo");
+        OtherProcess otherUser([&] {
+            const CommandLock running(firstFile, "");
+            replaceFile("RUNNING", "");
+            std::this_thread::sleep_for(300ms);
+            stock(storedMeanwhile, {{"Year", "2021"}});
+        });
+        ASSERT_TRUE(eventually([] { return ExistFile("RUNNING"); }));
+        run();
+        EXPECT_TRUE(otherUser.succeeded());
+    }
+    EXPECT_EQ(fileSize(dataFile), 3 * 965);
+    EXPECT_THAT(readFile(photoPath("veq.txt")), testing::AllOf(HasSubstr("b2"), HasSubstr("c3"), HasSubstr("d4")));
     setLockTimeout(usualWait);
 }
 

@@ -759,18 +759,22 @@ TEST_F(RecordWindow, ADamagedInventoryIsReportedOnceAndStartsNoRecord) {
 TEST_F(RecordWindow, AVehicleGivenATakenStockNumberIsNotWrittenAndSaysHowToGoOn) {
     startWithThree();
     const std::string first = shown();
+    fill(makeBox, "Edited");
     fill(stockNumberBox, "f6");
     expectMessage(
         "Another record already has the Stock # \"f6\".\rNothing has been saved, and your changes are "
-        "still on the screen. To store them, give it another Stock # and leave the record again; to let "
-        "them go, put back the Stock # that it had.",
+        "still on the screen. To store them, give it another Stock #, or put back the Stock # that it had, and "
+        "leave the record again.",
         "SPECIAL KEYS");
     press("PgDown");
     EXPECT_EQ(shown(), "f6");
     EXPECT_EQ(stored(first, "StkNbr"), first);
+    EXPECT_NE(stored(first, "Make"), "Edited");
+    // As the message says, the stock number put back stores the other changes.
     fill(stockNumberBox, first);
     press("PgUp");
     EXPECT_NE(shown(), first);
+    EXPECT_EQ(stored(first, "Make"), "Edited");
 }
 
 TEST_F(RecordWindow, AStartMakesANewInventoryOnlyWhereTheRebuildsCopyHoldsNoVehiclesAndSaysWhyOnce) {
